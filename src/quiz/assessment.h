@@ -1,0 +1,17 @@
+// The final assessment: the total out of 50 and its rating band.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace Quiz {
+
+extern std::string RatingBands[10];  // entries 1 to 9
+extern std::int16_t BandIndex;
+extern std::string RatingName;
+
+// "YOU HAVE FINISHED! ", then the rating screen; Next leads to the hall of fame.
+[[noreturn]] void ShowAssessment();
+// The band of a total (pure): 1 to 9.
+int BandFor(int total);
+
+}  // namespace Quiz

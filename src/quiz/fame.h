@@ -1,0 +1,15 @@
+// The hall of fame: each game's best total and its date, kept in fame.txt.
+#pragma once
+#include <string>
+
+namespace Quiz {
+
+extern std::string FameScore[41], FameDate[41];  // entries 1 to 40
+extern const char* const HallName;               // shown after "HALL OF FAME of "
+
+// Enters a new best, shows the table, rewrites fame.txt and waits for eXit or Main.
+[[noreturn]] void ShowHallOfFame();
+// The numeric value of a score text: the number at its start after blanks, else 0 (pure).
+int ScoreValue(const std::string& text);
+
+}  // namespace Quiz

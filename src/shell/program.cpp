@@ -1,0 +1,45 @@
+#include "shell/program.h"
+
+#include "board/board.h"
+#include "host/i_dialog.h"
+#include "mouse/mouse.h"
+#include "quiz/quiz.h"
+#include "quiz/records.h"
+#include "shell/display.h"
+#include "shell/files.h"
+#include "shell/startup.h"
+
+namespace Shell {
+
+void EndProgram(int status) {
+  CloseAllFiles();
+  throw ExitRequest{status};
+}
+
+void ReturnToMainMenu() { throw MainRequest{}; }
+
+void FatalFileError(const std::string& name, const std::string& reason) {
+  CloseAllFiles();
+  Host::ReportFatal("Quorvellan: cannot open \"" + name + "\": " + reason);
+  throw ExitRequest{1};
+}
+
+int RunProgram() {
+  ResetProgramState();
+  try {
+    StartUp();
+  } catch (const ExitRequest& request) {
+    return request.status;
+  }
+}
+
+void ResetProgramState() {
+  CloseAllFiles();
+  ResetDisplay();
+  Mouse::ResetMouse();
+  Chessboard::ResetBoard();
+  Quiz::ClearGameLines();
+  Quiz::ResetQuizState();
+}
+
+}  // namespace Shell
