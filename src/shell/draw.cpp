@@ -1,12 +1,151 @@
-// Placeholder until the raster operations land.
+// The raster operations of the display surface: lines, box outlines, ellipses, flood fill,
+// single pixels and image blocks, all on the active page and clipped to it.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
 #include "shell/display.h"
+
 namespace Shell {
-void DrawLine(double, double, double, double, int) {}
-void DrawBox(double, double, double, double, int) {}
-void DrawCircle(double, double, double, int) {}
-void FloodFill(double, double, int, int) {}
-void SetPixel(double, double, int) {}
-int PixelAt(double, double) { return 0; }
-Image CaptureImage(double, double, double, double) { return {}; }
-void PutImage(double, double, const Image&) {}
+
+namespace {
+
+bool OnPage(int px, int py) {
+  return px >= 0 && px < Host::ScreenWidth && py >= 0 && py < Host::ScreenHeight;
+}
+
+std::uint8_t& Pixel(int px, int py) { return Screen.pages[ActivePage][py][px]; }
+
+void Plot(int px, int py, int colour) {
+  if (OnPage(px, py)) Pixel(px, py) = static_cast<std::uint8_t>(colour);
+}
+
+// Bresenham between two pixels, both ends drawn.
+void PixelLine(int x1, int y1, int x2, int y2, int colour) {
+  int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+  int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+  int error = dx + dy;
+  for (;;) {
+    Plot(x1, y1, colour);
+    if (x1 == x2 && y1 == y2) return;
+    int twice = 2 * error;
+    if (twice >= dy) error += dy, x1 += sx;
+    if (twice <= dx) error += dx, y1 += sy;
+  }
+}
+
+void PlotQuadrants(int cx, int cy, int x, int y, int colour) {
+  Plot(cx + x, cy + y, colour);
+  Plot(cx - x, cy + y, colour);
+  Plot(cx + x, cy - y, colour);
+  Plot(cx - x, cy - y, colour);
+}
+
+// Midpoint ellipse with integer decision terms scaled by 4 to keep the halves exact.
+void PixelEllipse(int cx, int cy, int rx, int ry, int colour) {
+  long long a2 = 1LL * rx * rx, b2 = 1LL * ry * ry;
+  int x = 0, y = ry;
+  long long dx = 0, dy = 2 * a2 * y;
+  long long d = 4 * b2 - 4 * a2 * ry + a2;
+  while (dx < dy) {
+    PlotQuadrants(cx, cy, x, y, colour);
+    ++x, dx += 2 * b2;
+    if (d < 0)
+      d += 4 * (dx + b2);
+    else
+      --y, dy -= 2 * a2, d += 4 * (dx - dy + b2);
+  }
+  d = b2 * (2 * x + 1) * (2 * x + 1) + 4 * a2 * (y - 1) * (y - 1) - 4 * a2 * b2;
+  while (y >= 0) {
+    PlotQuadrants(cx, cy, x, y, colour);
+    --y, dy -= 2 * a2;
+    if (d > 0)
+      d += 4 * (a2 - dy);
+    else
+      ++x, dx += 2 * b2, d += 4 * (dx - dy + a2);
+  }
+}
+
+}  // namespace
+
+void DrawLine(double x1, double y1, double x2, double y2, int colour) {
+  PixelLine(PixelX(x1), PixelY(y1), PixelX(x2), PixelY(y2), colour);
+  Screen.version++;
+}
+
+void DrawBox(double x1, double y1, double x2, double y2, int colour) {
+  int left = PixelX(x1), top = PixelY(y1), right = PixelX(x2), bottom = PixelY(y2);
+  PixelLine(left, top, right, top, colour);
+  PixelLine(left, bottom, right, bottom, colour);
+  PixelLine(left, top, left, bottom, colour);
+  PixelLine(right, top, right, bottom, colour);
+  Screen.version++;
+}
+
+void DrawCircle(double x, double y, double radius, int colour) {
+  int rx = std::abs(static_cast<int>(std::nearbyint(radius * 639 / 640)));
+  int ry = static_cast<int>(std::nearbyint(rx * 187.0 / 256));
+  int cx = PixelX(x), cy = PixelY(y);
+  if (ry == 0)
+    PixelLine(cx - rx, cy, cx + rx, cy, colour);
+  else
+    PixelEllipse(cx, cy, rx, ry, colour);
+  Screen.version++;
+}
+
+// Explicit stack, not recursion: a fill can cover the whole page.
+void FloodFill(double x, double y, int fill, int border) {
+  int sx = PixelX(x), sy = PixelY(y);
+  if (!OnPage(sx, sy) || Pixel(sx, sy) == border) return;
+  std::vector<std::uint8_t> seen(Host::ScreenWidth * Host::ScreenHeight);
+  std::vector<std::pair<int, int>> stack{{sx, sy}};
+  seen[sy * Host::ScreenWidth + sx] = 1;
+  auto visit = [&](int px, int py) {
+    if (!OnPage(px, py) || seen[py * Host::ScreenWidth + px] || Pixel(px, py) == border) return;
+    seen[py * Host::ScreenWidth + px] = 1;
+    stack.emplace_back(px, py);
+  };
+  while (!stack.empty()) {
+    auto [px, py] = stack.back();
+    stack.pop_back();
+    Pixel(px, py) = static_cast<std::uint8_t>(fill);
+    visit(px + 1, py), visit(px - 1, py), visit(px, py + 1), visit(px, py - 1);
+  }
+  Screen.version++;
+}
+
+void SetPixel(double x, double y, int colour) {
+  Plot(PixelX(x), PixelY(y), colour);
+  Screen.version++;
+}
+
+int PixelAt(double x, double y) {
+  int px = PixelX(x), py = PixelY(y);
+  return OnPage(px, py) ? Pixel(px, py) : 0;
+}
+
+Image CaptureImage(double x1, double y1, double x2, double y2) {
+  int left = std::min(PixelX(x1), PixelX(x2)), right = std::max(PixelX(x1), PixelX(x2));
+  int top = std::min(PixelY(y1), PixelY(y2)), bottom = std::max(PixelY(y1), PixelY(y2));
+  Image image;
+  image.width = right - left + 1;
+  image.height = bottom - top + 1;
+  image.pixels.reserve(image.width * image.height);
+  for (int py = top; py <= bottom; ++py)
+    for (int px = left; px <= right; ++px)
+      image.pixels.push_back(OnPage(px, py) ? Pixel(px, py) : 0);
+  return image;
+}
+
+void PutImage(double x, double y, const Image& image) {
+  if (image.pixels.size() < static_cast<std::size_t>(image.width) * image.height) return;
+  int left = PixelX(x), top = PixelY(y);
+  for (int row = 0; row < image.height; ++row)
+    for (int column = 0; column < image.width; ++column)
+      Plot(left + column, top + row, image.pixels[row * image.width + column]);
+  Screen.version++;
+}
+
 }  // namespace Shell
