@@ -1,9 +1,127 @@
-// Placeholder until the hall of fame lands.
 #include "quiz/fame.h"
-#include "shell/program.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "host/i_clock.h"
+#include "host/i_files.h"
+#include "quiz/quiz.h"
+#include "quiz/records.h"
+#include "quiz/selection.h"
+#include "shell/display.h"
+#include "shell/files.h"
+#include "shell/input.h"
+#include "shell/toolkit.h"
+
 namespace Quiz {
+
 std::string FameScore[41], FameDate[41];
 const char* const HallName = "QUORVELLAN PLAYERS";
-void ShowHallOfFame() { Shell::ReturnToMainMenu(); }
-int ScoreValue(const std::string&) { return 0; }
+
+namespace {
+
+constexpr int FameGames = 40;
+const char* const FameFile = "fame.txt";
+
+// The number without the trailing blank of printing: " 12".
+std::string SignedText(int value) {
+  std::string text = Shell::NumberText(value);
+  return text.substr(0, text.size() - 1);
+}
+
+// A hall of fame not yet begun is no error: it reads like a file that has already ended.
+bool FameFileMissing() {
+  std::string contents, reason;
+  return !Host::ReadFile(FameFile, contents, reason) && reason == std::strerror(ENOENT);
+}
+
+// Once the file has ended, every later text is a single blank.
+std::string NextFameText(bool& ended) {
+  if (!ended && Shell::AtEndOfFile()) ended = true;
+  return ended ? " " : ReadItem();
+}
+
+void ReadFame() {
+  bool ended = FameFileMissing();
+  if (!ended) Shell::OpenForReading(FameFile);
+  for (int g = 1; g <= FameGames; ++g) {
+    FameScore[g] = NextFameText(ended);
+    FameDate[g] = NextFameText(ended);
+  }
+}
+
+void EnterNewBest() {
+  if (GameNumber < 1 || GameNumber > FameGames) return;
+  if (ScoreValue(FameScore[GameNumber]) >= TotalScore) return;
+  FameScore[GameNumber] = SignedText(TotalScore);
+  Shell::MoveTextCursor(23, 1);
+  Shell::PrintCentred(SignedText(TotalScore) + " was the highest score for game" +
+                      SignedText(GameNumber));
+  FameDate[GameNumber] = Host::DateText();
+}
+
+void PrintAt(int row, int column, int colour, const std::string& text) {
+  Shell::MoveTextCursor(row, column);
+  Shell::SetTextColour(colour);
+  Shell::PrintText(text, false);
+}
+
+void ShowFameTable() {
+  Shell::MoveTextCursor(2, 1);
+  Shell::SetTextColour(Shell::Magenta, Shell::White);
+  Shell::PrintCentred(std::string("HALL OF FAME of ") + HallName);
+  for (int i = 1; i <= 20; ++i) {
+    const int row = i + 2;
+    PrintAt(row, 12, Shell::Grey, "game" + Shell::NumberText(i));
+    PrintAt(row, 22, Shell::Blue, FameScore[i]);
+    PrintAt(row, 27, Shell::Blue, FameDate[i]);
+    PrintAt(row, 42, Shell::Grey, "game" + Shell::NumberText(i + 20));
+    PrintAt(row, 52, Shell::Blue, FameScore[i + 20]);
+    PrintAt(row, 57, Shell::Blue, FameDate[i + 20]);
+  }
+}
+
+// The new file is written beside the old one and renamed over it, so a failure keeps the old.
+void WriteFame() {
+  Shell::CloseAllFiles();
+  Shell::SetTextColour(Shell::Grey);
+  std::string lines[2 * FameGames + 1], reason;
+  for (int g = 1; g <= FameGames; ++g) {
+    lines[2 * g - 1] = FameScore[g];
+    lines[2 * g] = FameDate[g];
+  }
+  if (Shell::WriteLines(FameFile, lines + 1, 2 * FameGames, reason)) return;
+  Shell::MoveTextCursor(24, 1);
+  Shell::SetTextColour(Shell::Red);
+  Shell::PrintCentred("fame.txt NOT SAVED (" + reason + "): the old file is kept");
+  Shell::SetTextColour(Shell::Grey);
+}
+
+}  // namespace
+
+int ScoreValue(const std::string& text) {
+  std::size_t i = text.find_first_not_of(' ');
+  int value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+    value = std::min(value * 10 + (text[i] - '0'), 99999);
+  return value;
+}
+
+void ShowHallOfFame() {
+  Shell::CloseAllFiles();
+  Shell::DrawPanel(Shell::Green);
+  Shell::PrintText("", true);
+  Shell::DrawRaisedBox({40, 8, 600, 330, 1});
+  Shell::DrawCommandBar(2);
+  ReadFame();
+  EnterNewBest();
+  ShowFameTable();
+  WriteFame();
+  for (;;) {
+    Shell::WaitForEvent();
+    Shell::HandleCommandBar(Shell::Event);
+  }
+}
+
 }  // namespace Quiz

@@ -19,6 +19,12 @@ void AskQuestion();
 void ScoreAnswer();
 // The slot a key or click answers (pure): 1 to 4, or 0 for none.
 int DecodeAnswer(const std::string& key, int x, int y);
+// Fills ChoiceTexts and CorrectSlot from a question line and a draw 0 <= r < 1.
+void DealChoices(const std::string& line, double r);
+// The running score as shown: " 5 / 10 ".
+std::string ScoreLine(int total, int possible);
+// The unit closing the right-answer line: " point)" or " points)".
+std::string PointsUnit(int points);
 // Zeroes the per-game quiz state.
 void ResetQuizState();
 
