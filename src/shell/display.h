@@ -10,8 +10,22 @@
 namespace Shell {
 
 enum Colour {
-  Black, Blue, Green, Cyan, Red, Magenta, Brown, White,
-  Grey, LightBlue, LightGreen, LightCyan, LightRed, LightMagenta, Yellow, BrightWhite
+  Black,
+  Blue,
+  Green,
+  Cyan,
+  Red,
+  Magenta,
+  Brown,
+  White,
+  Grey,
+  LightBlue,
+  LightGreen,
+  LightCyan,
+  LightRed,
+  LightMagenta,
+  Yellow,
+  BrightWhite
 };
 
 // A block of colour indices, row by row.
@@ -28,6 +42,11 @@ extern int TextColour;
 // Logical window coordinates to pixels: x * 639/640 and y * 349/350, rounded half to even.
 int PixelX(double x);
 int PixelY(double y);
+
+// One pixel of the active page, in pixels (not mapped); off-page pixels are ignored.
+void PlotPixel(int px, int py, int colour);
+// Colour index of a pixel of the active page, in pixels (not mapped); 0 off the page.
+int PagePixel(int px, int py);
 
 // Sets the 640 x 350 16-colour mode: both pages cleared, palette reset.
 void SetScreenMode();
