@@ -1,12 +1,72 @@
-// Placeholder until the toolkit lands.
+// Screen toolkit: the panel, the bevelled look, centred text and the pause.
 #include "shell/toolkit.h"
+
+#include <cmath>
+
+#include "shell/display.h"
+
 namespace Shell {
-void DrawPanel(int) {}
-void DrawRaisedBox(const BoxRect&) {}
-void DrawRaisedFrame(const BoxRect&) {}
-void DrawSunkenFrame(const BoxRect&) {}
-void DrawSunkenOutline(const BoxRect&) {}
-void PrintCentred(const std::string&) {}
-void PrintCentredLeft(const std::string&) {}
-void Pause() {}
+
+namespace {
+
+constexpr int Face = White, LightEdge = BrightWhite, DarkEdge = Grey;
+constexpr double SecondsPerDay = 86400;
+
+// Each edge is drawn as bevel + 1 one-pixel lines, line i inset by i; top, left, right, bottom.
+void DrawBevel(const BoxRect& b, int topLeft, int bottomRight) {
+  for (int i = 0; i <= b.bevel; ++i) FillBox(b.x1 + i, b.y1 + i, b.x2 - i, b.y1 + i, topLeft);
+  for (int i = 0; i <= b.bevel; ++i) FillBox(b.x1 + i, b.y1 + i, b.x1 + i, b.y2 - i, topLeft);
+  for (int i = 0; i <= b.bevel; ++i) FillBox(b.x2 - i, b.y1 + i, b.x2 - i, b.y2 - i, bottomRight);
+  for (int i = 0; i <= b.bevel; ++i) FillBox(b.x1 + i, b.y2 - i, b.x2 - i, b.y2 - i, bottomRight);
+}
+
+void PrintCentredOn(float centre, const std::string& text) {
+  float column = centre - static_cast<float>(text.size()) / 2.0f;
+  if (column < 1) column = 1;
+  MoveTextCursor(CursorRow(), static_cast<int>(std::nearbyint(column)));
+  PrintText(text, true);
+}
+
+}  // namespace
+
+void DrawPanel(int colour) {
+  FillBox(0, 0, 640, 350, colour);
+  for (int i = 0; i <= 1; ++i) FillBox(i, i, 640 - i, i, LightEdge);
+  for (int i = 0; i <= 1; ++i) FillBox(i, i, i, 350 - i, LightEdge);
+  for (int i = 0; i <= 1; ++i) FillBox(640 - i, i, 640 - i, 350 - i, DarkEdge);
+  for (int i = 0; i <= 1; ++i) FillBox(i, 350 - i, 640 - i, 350 - i, DarkEdge);
+  MoveTextCursor(1, 1);
+}
+
+void DrawRaisedBox(const BoxRect& box) {
+  FillBox(box.x1, box.y1, box.x2, box.y2, Face);
+  DrawRaisedFrame(box);
+}
+
+void DrawRaisedFrame(const BoxRect& box) { DrawBevel(box, LightEdge, DarkEdge); }
+
+void DrawSunkenFrame(const BoxRect& box) { DrawBevel(box, DarkEdge, LightEdge); }
+
+void DrawSunkenOutline(const BoxRect& b) {
+  FillBox(b.x1 - 1, b.y1 - 1, b.x2, b.y1, DarkEdge);
+  FillBox(b.x1 - 1, b.y1 - 1, b.x1, b.y2, DarkEdge);
+  FillBox(b.x2, b.y1, b.x2 + 1, b.y2 + 1, LightEdge);
+  FillBox(b.x1, b.y2, b.x2 + 1, b.y2 + 1, LightEdge);
+}
+
+void PrintCentred(const std::string& text) { PrintCentredOn(40, text); }
+
+void PrintCentredLeft(const std::string& text) { PrintCentredOn(13, text); }
+
+// The time-of-day clock starts again at 0 at midnight, so a reading below the start
+// means a day has rolled over.
+void Pause() {
+  const double start = ReadClock();
+  for (;;) {
+    double elapsed = ReadClock() - start;
+    if (elapsed < 0) elapsed += SecondsPerDay;
+    if (elapsed > 0.5) return;
+  }
+}
+
 }  // namespace Shell
