@@ -1,0 +1,150 @@
+#include "author/pgn.h"
+
+#include <cctype>
+
+namespace Author {
+
+namespace {
+
+struct Reader {
+  const std::string& text;
+  std::size_t at = 0;
+  int line = 1;
+  bool AtEnd() const { return at >= text.size(); }
+  char Peek() const { return AtEnd() ? '\0' : text[at]; }
+  char Take() {
+    const char c = text[at++];
+    if (c == '\n') ++line;
+    return c;
+  }
+  bool AtLineStart() const { return at == 0 || text[at - 1] == '\n'; }
+  std::string RestOfLine() {
+    std::string s;
+    while (!AtEnd() && Peek() != '\n') s += Take();
+    return s;
+  }
+};
+
+bool IsResult(const std::string& token) {
+  return token == "1-0" || token == "0-1" || token == "1/2-1/2" || token == "*";
+}
+
+std::string StripAnnotations(std::string san) {
+  while (!san.empty() && (san.back() == '!' || san.back() == '?')) san.pop_back();
+  return san;
+}
+
+bool ReadTag(Reader& r, PgnGame& game, std::string& error) {
+  const int line = r.line;
+  std::string tag = r.RestOfLine();
+  while (!tag.empty() && std::isspace(static_cast<unsigned char>(tag.back()))) tag.pop_back();
+  const auto space = tag.find(' ');
+  const auto open = tag.find('"'), close = tag.rfind('"');
+  if (tag.back() != ']' || space == std::string::npos || open == close)
+    return error = std::to_string(line) + ": bad tag " + tag, false;
+  game.tags[tag.substr(1, space - 1)] = tag.substr(open + 1, close - open - 1);
+  return true;
+}
+
+void AddComment(PgnGame& game, const std::string& comment, int line) {
+  if (game.moves.empty()) return;  // a comment before the first move belongs to no move
+  PgnMove& move = game.moves.back();
+  if (move.comment.empty()) move.commentLine = line;
+  move.comment += (move.comment.empty() ? "" : " ") + comment;
+}
+
+bool SkipVariation(Reader& r, std::string& error) {
+  const int line = r.line;
+  for (int depth = 1; depth > 0;) {
+    if (r.AtEnd()) return error = std::to_string(line) + ": variation never closed", false;
+    const char c = r.Take();
+    if (c == '(') ++depth;
+    if (c == ')') --depth;
+    if (c == '{')
+      while (!r.AtEnd() && r.Take() != '}') {
+      }
+  }
+  return true;
+}
+
+std::string ReadToken(Reader& r) {
+  std::string token;
+  while (!r.AtEnd() && !std::isspace(static_cast<unsigned char>(r.Peek())) &&
+         std::string("{}();[").find(r.Peek()) == std::string::npos)
+    token += r.Take();
+  return token;
+}
+
+// Move numbers such as "12." or "12..." stand before moves; they may also stick to them.
+std::string DropMoveNumber(std::string token) {
+  std::size_t i = 0;
+  while (i < token.size() && std::isdigit(static_cast<unsigned char>(token[i]))) ++i;
+  if (i == 0 || i == token.size() || token[i] != '.') return token;
+  while (i < token.size() && token[i] == '.') ++i;
+  return token.substr(i);
+}
+
+bool ReadMovetext(Reader& r, PgnGame& game, std::string& error) {
+  while (!r.AtEnd()) {
+    const char c = r.Peek();
+    if (std::isspace(static_cast<unsigned char>(c))) r.Take();
+    else if (c == '[' && r.AtLineStart()) return error = std::to_string(r.line) + ": game has no result", false;
+    else if (c == '%' && r.AtLineStart()) r.RestOfLine();
+    else if (c == ';') r.RestOfLine();
+    else if (c == '{') {
+      const int line = r.line;
+      r.Take();
+      std::string comment;
+      while (!r.AtEnd() && r.Peek() != '}') comment += r.Take();
+      if (r.AtEnd()) return error = std::to_string(line) + ": comment never closed", false;
+      r.Take();
+      AddComment(game, comment, line);
+    } else if (c == '(') {
+      r.Take();
+      if (!SkipVariation(r, error)) return false;
+    } else {
+      const int line = r.line;
+      const std::string token = ReadToken(r);
+      if (token.empty()) return error = std::to_string(line) + ": unexpected '" + c + "'", false;
+      if (IsResult(token)) return game.result = token, true;
+      if (token[0] == '$') continue;
+      const std::string san = StripAnnotations(DropMoveNumber(token));
+      if (!san.empty() && (!std::isdigit(static_cast<unsigned char>(san[0])) || san.rfind("0-0", 0) == 0))
+        game.moves.push_back(PgnMove{san, line, "", 0});
+      else if (!san.empty())
+        return error = std::to_string(line) + ": unexpected \"" + token + "\"", false;
+    }
+  }
+  return error = std::to_string(r.line) + ": game has no result", false;
+}
+
+}  // namespace
+
+bool ReadPgn(const std::string& text, std::vector<PgnGame>& games, std::string& error) {
+  Reader r{text};
+  while (!r.AtEnd()) {
+    if (std::isspace(static_cast<unsigned char>(r.Peek()))) {
+      r.Take();
+      continue;
+    }
+    PgnGame game;
+    game.line = r.line;
+    while (!r.AtEnd() && (r.Peek() == '[' || std::isspace(static_cast<unsigned char>(r.Peek())))) {
+      if (r.Peek() == '[') {
+        if (!ReadTag(r, game, error)) return false;
+      } else {
+        r.Take();
+      }
+    }
+    if (!ReadMovetext(r, game, error)) return false;
+    games.push_back(game);
+  }
+  return true;
+}
+
+std::string Tag(const PgnGame& game, const std::string& name) {
+  const auto it = game.tags.find(name);
+  return it == game.tags.end() ? "" : it->second;
+}
+
+}  // namespace Author

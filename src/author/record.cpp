@@ -1,0 +1,152 @@
+#include "author/record.h"
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
+namespace Author {
+
+using Chess::Move;
+
+namespace {
+
+std::string Collapse(const std::string& text) {
+  std::istringstream in(text);
+  std::string word, out;
+  while (in >> word) out += (out.empty() ? "" : " ") + word;
+  return out;
+}
+
+std::string Pad(std::string text, std::size_t width) {
+  if (text.size() < width) text.resize(width, ' ');
+  return text;
+}
+
+struct Annotation {
+  int points = 0;
+  std::string distractors[3];
+  std::string explanation;
+};
+
+// A question comment: "Q7: Qh5 Bc4 d4 | The queen joins the attack on f7".
+bool IsAnnotation(const std::string& comment) {
+  const std::string text = Collapse(comment);
+  return text.size() >= 2 && text[0] == 'Q' && std::isdigit(static_cast<unsigned char>(text[1]));
+}
+
+bool ReadAnnotation(const std::string& comment, Annotation& a, std::string& reason) {
+  const std::string text = Collapse(comment);
+  const auto bar = text.find('|');
+  if (text.size() < 3 || text[2] != ':' || bar == std::string::npos)
+    return reason = "a question comment reads {Q7: Qh5 Bc4 d4 | explanation}", false;
+  a.points = text[1] - '0';
+  std::istringstream in(text.substr(3, bar - 3));
+  int count = 0;
+  for (std::string san; in >> san; ++count)
+    if (count < 3) a.distractors[count] = san;
+  if (count != 3) return reason = "a question needs exactly three other candidates", false;
+  a.explanation = Collapse(text.substr(bar + 1));
+  if (a.explanation.find('"') != std::string::npos)
+    return reason = "an explanation cannot hold a double quote", false;
+  return true;
+}
+
+std::string CastlingText(Move m) { return m.to > m.from ? "0-0" : "000"; }
+
+bool Candidate(Chess::Position& pos, const std::string& san, std::string& text,
+               std::string& reason) {
+  Move m;
+  if (!Chess::FromSan(pos, san, m, reason)) return false;
+  text = CandidateText(pos, m);
+  if (text.size() <= CandidateWidth) return true;
+  reason = "\"" + text + "\" does not fit the four characters of a candidate";
+  return false;
+}
+
+bool QuestionItem(Chess::Position& pos, Move m, const PgnMove& pm, RecordChecker& checker,
+                  std::vector<std::string>& lines, const std::string& file, Report& report) {
+  Annotation a;
+  std::string reason;
+  std::string candidates[CandidateWidth + 1];
+  bool ok = ReadAnnotation(pm.comment, a, reason) && Candidate(pos, pm.san, candidates[1], reason);
+  for (int k = 0; ok && k < 3; ++k) ok = Candidate(pos, a.distractors[k], candidates[k + 2], reason);
+  if (!ok) {
+    report.Add(file, pm.commentLine, reason);
+    return false;
+  }
+  const std::string movePart =
+      m.kind == Chess::Castling ? CastlingText(m) + " " : Chess::ToCoordinate(m).substr(0, 4);
+  std::string line = movePart + char('0' + a.points);
+  for (int k = 1; k <= CandidateWidth; ++k) line += Pad(candidates[k], CandidateWidth);
+  checker.QuestionLine(pm.line, movePart, a.points, candidates, a.explanation);
+  lines.push_back(line);
+  lines.push_back(a.explanation);
+  return true;
+}
+
+std::string Surname(const std::string& name) { return Collapse(name.substr(0, name.find(','))); }
+
+std::string Year(const PgnGame& game) {
+  for (const std::string tag : {"Date", "Round"}) {
+    const std::string year = Tag(game, tag).substr(0, 4);
+    if (year.size() == 4 && std::all_of(year.begin(), year.end(), ::isdigit)) return year;
+  }
+  return "";
+}
+
+// ReadItem drops trailing blanks, so the result is right-aligned to fill the last four places.
+std::string ResultText(const std::string& result) {
+  if (result == "1/2-1/2") return "draw";
+  return Pad("", 4 - std::min<std::size_t>(4, result.size())) + result;
+}
+
+}  // namespace
+
+bool MakeRecord(const PgnGame& game, RecordChecker& checker, std::vector<std::string>& lines) {
+  const std::string& file = checker.file;
+  Report& report = checker.report;
+  if (!Tag(game, "FEN").empty() || Tag(game, "SetUp") == "1") {
+    report.Add(file, game.line, "a record starts from the initial position: no FEN allowed");
+    return false;
+  }
+  Chess::Position pos;
+  pos.SetStart();
+  for (const PgnMove& pm : game.moves) {
+    Move m;
+    std::string reason;
+    if (!Chess::FromSan(pos, pm.san, m, reason)) {
+      report.Add(file, pm.line, reason);
+      return false;
+    }
+    if (IsAnnotation(pm.comment)) {
+      if (!QuestionItem(pos, m, pm, checker, lines, file, report)) return false;
+    } else {
+      lines.push_back(m.kind == Chess::Castling ? CastlingText(m) : Chess::ToCoordinate(m));
+      checker.MoveLine(pm.line, lines.back());
+    }
+    Chess::Undo undo;
+    pos.Make(m, undo);
+  }
+  checker.Finish(game.moves.empty() ? game.line : game.moves.back().line);
+  return true;
+}
+
+std::string RecordText(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& line : lines)
+    text += (line.find(',') != std::string::npos ? "\"" + line + "\"" : line) + "\r\n";
+  return text;
+}
+
+std::string Description(const PgnGame& game, const std::string& number) {
+  const std::string white = Surname(Tag(game, "White")), black = Surname(Tag(game, "Black"));
+  const std::string whiteTeam = Tag(game, "WhiteTeam"), blackTeam = Tag(game, "BlackTeam");
+  std::string text = Pad(number, 2) + "   ";
+  if (whiteTeam.empty() && blackTeam.empty())
+    text += Pad(white + "-" + black, 24) + Pad(Tag(game, "Site"), 14) + Pad(Year(game), 8);
+  else
+    text += Pad(white + "-" + whiteTeam, 14) + Pad(black + "-" + blackTeam, 32);
+  return text + ResultText(game.result);
+}
+
+}  // namespace Author

@@ -1,0 +1,181 @@
+#include "author/rules.h"
+
+namespace Author {
+
+using Chess::Move;
+
+void Report::Add(const std::string& file, int line, const std::string& message) {
+  messages.push_back(file + ":" + std::to_string(line) + ": " + message);
+}
+
+std::string CandidateText(Chess::Position& pos, Move m) {
+  std::string san = Chess::ToSan(pos, m);
+  while (!san.empty() && (san.back() == '+' || san.back() == '#')) san.pop_back();
+  for (auto& c : san)
+    if (c == 'O') c = '0';
+  return san;
+}
+
+RecordChecker::RecordChecker(const std::string& file, Report& report)
+    : file(file), report(report) {
+  pos.SetStart();
+}
+
+void RecordChecker::Play(Move m) {
+  played.push_back(Chess::ToCoordinate(m));
+  Chess::Undo undo;
+  pos.Make(m, undo);
+}
+
+namespace {
+
+bool KingSide(Move m) { return m.to > m.from; }
+
+// The program plays "0-0" and "000" as castling of the side that did not move last, which in
+// a replay from the initial position is always the side to move; a king move written in
+// coordinates (e1g1) would move the king alone.
+std::vector<Move> CastlingMoves(Chess::Position& pos, bool kingSide) {
+  Move list[Chess::MaxMoves];
+  std::vector<Move> found;
+  const int count = pos.LegalMoves(list);
+  for (int i = 0; i < count; ++i)
+    if (list[i].kind == Chess::Castling && KingSide(list[i]) == kingSide) found.push_back(list[i]);
+  return found;
+}
+
+std::vector<Move> CoordinateMoves(Chess::Position& pos, const std::string& squares) {
+  Move list[Chess::MaxMoves];
+  std::vector<Move> found;
+  const int count = pos.LegalMoves(list);
+  for (int i = 0; i < count; ++i)
+    if (Chess::ToCoordinate(list[i]).substr(0, 4) == squares) found.push_back(list[i]);
+  return found;
+}
+
+std::string TrimRight(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+}  // namespace
+
+bool RecordChecker::FindLineMove(int line, const std::string& movePart,
+                                 std::vector<Move>& moves) {
+  const std::string side = pos.side == Chess::White ? "White" : "Black";
+  if (movePart.rfind("0-0", 0) == 0 || movePart.rfind("000", 0) == 0) {
+    moves = CastlingMoves(pos, movePart[1] == '-');
+    if (moves.empty()) report.Add(file, line, side + " cannot castle " + movePart.substr(0, 3) + " here");
+    return !moves.empty();
+  }
+  moves = CoordinateMoves(pos, movePart.substr(0, 4));
+  if (moves.empty()) {
+    report.Add(file, line, "\"" + movePart + "\" is not a legal move of " + side + " here");
+    return false;
+  }
+  if (moves[0].kind == Chess::Castling) {
+    report.Add(file, line,
+               "castling written as the king move " + movePart +
+                   " moves the king alone: write " + (KingSide(moves[0]) ? "0-0" : "000"));
+    return false;
+  }
+  return true;
+}
+
+void RecordChecker::MoveLine(int line, const std::string& text) {
+  ++lines;
+  if (stopped) return;
+  std::vector<Move> moves;
+  if (text == "0-0-0") {
+    report.Add(file, line, "\"0-0-0\" is played as king-side castling: write queen-side as \"000\"");
+    stopped = true;
+    return;
+  }
+  if (!FindLineMove(line, text, moves)) {
+    stopped = true;
+    return;
+  }
+  const bool castling = moves[0].kind == Chess::Castling;
+  const std::string expected = castling ? text.substr(0, 3) : Chess::ToCoordinate(moves[0]);
+  if (moves[0].kind == Chess::Promotion && text.size() == 4) {
+    report.Add(file, line, "a promotion needs its piece as character 5, such as " + text + "q");
+    stopped = true;
+    return;
+  }
+  for (Move m : moves)
+    if ((castling ? text.substr(0, 3) : Chess::ToCoordinate(m)) == text) return Play(m);
+  report.Add(file, line, "unexpected text after the move in \"" + text + "\"");
+  Play(moves[0]);
+}
+
+void RecordChecker::QuestionLine(int line, const std::string& movePart, int value,
+                                 const std::string (&candidates)[CandidateWidth + 1],
+                                 const std::string& explanation) {
+  lines += 2;
+  if (!firstQuestion) firstQuestion = lines - 1;
+  points += value;
+  if (stopped) return;
+  std::vector<Move> moves;
+  if ((movePart.rfind("0-0", 0) == 0 || movePart.rfind("000", 0) == 0) &&
+      movePart.substr(3) != " ") {
+    report.Add(file, line, "castling in a question line is written \"0-0 \" or \"000 \"");
+    stopped = true;
+    return;
+  }
+  if (!FindLineMove(line, movePart, moves)) {
+    stopped = true;
+    return;
+  }
+  Question q;
+  q.line = line, q.points = value, q.before = pos, q.movesBefore = played;
+  const std::string answer = TrimRight(candidates[1]);
+  bool found = false;
+  for (Move m : moves)
+    if (CandidateText(pos, m) == answer) q.moves[1] = m, found = true;
+  if (!found) {
+    report.Add(file, line,
+               "the first candidate \"" + answer + "\" is not the move the line plays, \"" +
+                   CandidateText(pos, moves[0]) + "\"");
+    q.moves[1] = moves[0];
+  }
+  for (int k = 1; k <= CandidateWidth; ++k) {
+    const std::string text = TrimRight(candidates[k]);
+    const std::string name = "candidate " + std::to_string(k) + " \"" + text + "\"";
+    q.texts[k] = text;
+    if (text.empty()) report.Add(file, line, "candidate " + std::to_string(k) + " is missing");
+    if (text.size() > CandidateWidth) report.Add(file, line, name + " is longer than 4 characters");
+    if (k == 1 || text.empty()) continue;
+    std::string reason;
+    if (!Chess::FromSan(pos, text, q.moves[k], reason)) {
+      report.Add(file, line, name + ": " + reason);
+      continue;
+    }
+    if (CandidateText(pos, q.moves[k]) != text)
+      report.Add(file, line, name + " is written \"" + CandidateText(pos, q.moves[k]) + "\" in the move list");
+    for (int j = 1; j < k; ++j)
+      if (q.moves[j] == q.moves[k] && !q.texts[j].empty())
+        report.Add(file, line, name + " is the same move as candidate " + std::to_string(j));
+  }
+  if (value < 1 || value > 9) report.Add(file, line, "points must be a digit from 1 to 9");
+  if (explanation.size() < 3)
+    report.Add(file, line + 1, "an explanation shorter than 3 characters ends the game");
+  if (explanation.size() > MaxExplanation)
+    report.Add(file, line + 1,
+               "explanation of " + std::to_string(explanation.size()) +
+                   " characters: at most 78 fit one row with the full stop");
+  questions.push_back(q);
+  Play(q.moves[1]);
+}
+
+void RecordChecker::Finish(int line) {
+  if (!firstQuestion) report.Add(file, line, "the record asks no question");
+  else if (firstQuestion > LastFirstQuestion)
+    report.Add(file, line,
+               "the first question is on line " + std::to_string(firstQuestion) +
+                   ": the move list has room for 48 lines before it");
+  if (points != TotalPoints)
+    report.Add(file, line, "the points add up to " + std::to_string(points) + ", not 50");
+  if (lines > MaxRecordLines)
+    report.Add(file, line, std::to_string(lines) + " lines: a record holds at most 200");
+}
+
+}  // namespace Author

@@ -1,0 +1,62 @@
+// The rules a game record must keep to be played as written, checked by replaying it.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "chess/chess.h"
+
+namespace Author {
+
+constexpr int CandidateWidth = 4;
+constexpr int MaxExplanation = 78;  // one screen row of 79 with the full stop the quiz adds
+constexpr int TotalPoints = 50;
+constexpr int LastFirstQuestion = 48;  // the move list has room for 48 half-moves
+constexpr int MaxRecordLines = 200;
+
+// Problems found, each as "FILE:LINE: message".
+struct Report {
+  std::vector<std::string> messages;
+  void Add(const std::string& file, int line, const std::string& message);
+  bool Clean() const { return messages.empty(); }
+};
+
+// A move as the quiz's move list writes it: SAN without "+" or "#", castling "0-0", "0-0-0".
+std::string CandidateText(Chess::Position& pos, Chess::Move m);
+
+// A question as met in the replay: the position before it and its four candidates as moves.
+struct Question {
+  int line = 0, points = 0;
+  Chess::Position before;
+  std::vector<std::string> movesBefore;  // coordinate moves from the initial position
+  std::string texts[CandidateWidth + 1];  // entries 1 to 4, the answer first
+  Chess::Move moves[CandidateWidth + 1];
+};
+
+// Replays a record line by line from the initial position. Each problem is reported at the
+// line given with it; after an unplayable move the replay stops.
+struct RecordChecker {
+  std::string file;
+  Report& report;
+  Chess::Position pos;
+  std::vector<std::string> played;
+  std::vector<Question> questions;
+  int points = 0, firstQuestion = 0, lines = 0;
+  bool stopped = false;
+
+  RecordChecker(const std::string& file, Report& report);
+  // A move line: "e2e4", "e7e8q", "0-0", "000".
+  void MoveLine(int line, const std::string& text);
+  // A question line already split into its move part (characters 1 to 4), points and
+  // candidates, with the explanation line that follows it.
+  void QuestionLine(int line, const std::string& movePart, int points,
+                    const std::string (&candidates)[CandidateWidth + 1],
+                    const std::string& explanation);
+  // The rules for the whole record, reported at the line given.
+  void Finish(int line);
+
+ private:
+  bool FindLineMove(int line, const std::string& movePart, std::vector<Chess::Move>& moves);
+  void Play(Chess::Move m);
+};
+
+}  // namespace Author
