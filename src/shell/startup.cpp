@@ -36,18 +36,6 @@ constexpr int MenuLeft = 150, MenuRight = 450, MenuTop = 38, MenuPitch = 28;
 // one place that catches Main.
 bool titleWaiting = false;
 
-void SettleSettings() {
-  ButtonCaptions[1] = " eXit   ";
-  ButtonCaptions[2] = " Main   ";
-  ButtonCaptions[3] = " Next   ";
-  AspectFactor = 35.0f / 48.0f;
-  SquareWidth = 40;
-  SquareHeight = static_cast<int>(std::nearbyint(SquareWidth * AspectFactor));
-  GlyphScale = 1.45f;
-  LightSquareColour = LightCyan;
-  DarkSquareColour = LightBlue;
-}
-
 void DrawTitleScreen() {
   DrawPanel(Magenta);
   DrawRaisedBox({120, 10, 520, 300, 4});
@@ -60,18 +48,6 @@ void DrawTitleScreen() {
     MoveTextCursor(row, 1);
     PrintCentred(MakerLines[row]);
   }
-}
-
-// The piece and label images are drawn on page 1 while the title stays on view.
-void CaptureImages() {
-  SetPages(1, 0);
-  DrawPanel(Grey);
-  Chessboard::BuildPieceSprites();
-  ClearScreen();
-  MoveTextCursor(2, 2);
-  PrintText("A B C D E F G H 1 2 3 4 5 6 7 8", true);
-  Chessboard::CaptureLabelImages();
-  SetPages(0, 0);
 }
 
 BoxRect MenuBox(int i) {
@@ -114,6 +90,30 @@ void MenuRound() {
 }
 
 }  // namespace
+
+void SettleSettings() {
+  ButtonCaptions[1] = " eXit   ";
+  ButtonCaptions[2] = " Main   ";
+  ButtonCaptions[3] = " Next   ";
+  AspectFactor = 35.0f / 48.0f;
+  SquareWidth = 40;
+  SquareHeight = static_cast<int>(std::nearbyint(SquareWidth * AspectFactor));
+  GlyphScale = 1.45f;
+  LightSquareColour = LightCyan;
+  DarkSquareColour = LightBlue;
+}
+
+// The piece and label images are drawn on page 1 while the title stays on view.
+void CaptureImages() {
+  SetPages(1, 0);
+  DrawPanel(Grey);
+  Chessboard::BuildPieceSprites();
+  ClearScreen();
+  MoveTextCursor(2, 2);
+  PrintText("A B C D E F G H 1 2 3 4 5 6 7 8", true);
+  Chessboard::CaptureLabelImages();
+  SetPages(0, 0);
+}
 
 double NextRandom() { return std::generate_canonical<double, 32>(Random); }
 

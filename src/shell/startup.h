@@ -21,6 +21,10 @@ double NextRandom();
 
 // The program entry: start-up, title screen, then the main menu for ever.
 [[noreturn]] void StartUp();
+// Start-up's command-bar captions, colour and geometry settings.
+void SettleSettings();
+// Draws the piece and label images on hidden page 1 and captures them; page 0 stays on view.
+void CaptureImages();
 // The main menu loop; Main on any command bar comes back to its first step.
 [[noreturn]] void MainMenuLoop();
 // Draws the menu, waits for a valid choice and returns it (1 to 5).
