@@ -22,8 +22,11 @@ void Plot(int px, int py, int colour) {
   if (OnPage(px, py)) Pixel(px, py) = static_cast<std::uint8_t>(colour);
 }
 
-// Bresenham between two pixels, both ends drawn.
+// Bresenham between two pixels, both ends drawn. Steep lines run downwards and shallow ones
+// rightwards whichever end is given first, so a line covers the same pixels both ways round.
 void PixelLine(int x1, int y1, int x2, int y2, int colour) {
+  bool steep = std::abs(y2 - y1) > std::abs(x2 - x1);
+  if (steep ? y1 > y2 : x1 > x2) std::swap(x1, x2), std::swap(y1, y2);
   int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
   int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
   int error = dx + dy;

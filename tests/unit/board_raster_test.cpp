@@ -56,6 +56,22 @@ TEST_F(Raster, LineDrawsBothMappedEndsAndOnePixelPerStep) {
   }
 }
 
+// Glyph lines that share an end must meet the same way whichever end a chain starts from;
+// the first two cases pass exactly between pixels at some steps.
+TEST_F(Raster, LineCoversTheSamePixelsEitherWayRound) {
+  struct Case {
+    double x1, y1, x2, y2;
+  } cases[] = {{22, 150, 24, 146}, {10, 10, 14, 12}, {5, 142, 25, 139}, {100, 20, 60, 90}};
+  for (const Case& c : cases) {
+    SetScreenMode();
+    DrawLine(c.x1, c.y1, c.x2, c.y2, Yellow);
+    auto forwards = Coloured(Yellow);
+    SetScreenMode();
+    DrawLine(c.x2, c.y2, c.x1, c.y1, Yellow);
+    EXPECT_EQ(Coloured(Yellow), forwards) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
+  }
+}
+
 TEST_F(Raster, LineIsEightConnected) {
   DrawLine(5, 5, 37, 18, Brown);
   auto pixels = Coloured(Brown);
