@@ -1,0 +1,203 @@
+// The runner's script feed: settings before the start, then one input for each input wait.
+#include <iostream>
+
+#include "host/headless/runner.h"
+#include "shell/program.h"
+
+namespace Headless {
+
+MouseMode Mouse;
+bool AnswerYes;
+long ClockHundredths;
+std::string Date;
+
+const Host::Screen* AttachedScreen;
+std::deque<std::string> Keys;
+std::deque<MouseAction> MouseActions;
+std::string DeferredEarly;
+bool Waiting;
+long Watchdog;
+int PointerX, PointerY;
+int DriverCalls;
+bool PointerShown;
+
+namespace {
+
+std::istream* Source;
+bool Live;
+int LineNumber;
+std::deque<Step> Steps;
+bool Preparing;  // before the program starts, a bad line only marks the script broken
+bool Broken;
+
+const char* const Me = "quorvellan-headless: ";
+
+void Fail(int status, const std::string& message) {
+  std::cerr << Me << message << '\n';
+  if (!Preparing) Shell::EndProgram(status);
+  Broken = true;
+}
+
+// Reads lines until one gives steps; false at the end or on a bad line (reported).
+bool ReadLine() {
+  std::string line, error;
+  while (std::getline(*Source, line)) {
+    ++LineNumber;
+    std::vector<Step> steps;
+    if (!ParseLine(line, steps, error)) {
+      Fail(2, "script line " + std::to_string(LineNumber) + ": " + error);
+      return false;
+    }
+    for (Step& step : steps) step.line = LineNumber;
+    Steps.insert(Steps.end(), steps.begin(), steps.end());
+    if (!steps.empty()) return true;
+  }
+  return false;
+}
+
+bool ApplySetting(const Step& step) {
+  switch (step.op) {
+    case Op::Answer: AnswerYes = step.yes; return true;
+    case Op::Clock: ClockHundredths = step.x; return true;
+    case Op::Date: Date = step.text; return true;
+    default: return false;
+  }
+}
+
+void Snap(const Step& step) {
+  static const Host::Screen blank{};
+  const Host::Screen& screen = AttachedScreen ? *AttachedScreen : blank;
+  std::string reason;
+  if (!WriteSnapshot(step.text, screen, step.page < 0 ? screen.visiblePage : step.page, reason))
+    Fail(1, "cannot write snapshot \"" + step.text + "\": " + reason);
+}
+
+void Press(const Step& step) {
+  if (Mouse != MouseMode::Present) return;  // no driver: the click goes nowhere
+  if (step.op == Op::RightClick) {
+    MouseActions.push_back({2, step.x, step.y, false});
+    MouseActions.push_back({0, step.x, step.y, false});
+    return;
+  }
+  Step release = step;
+  if (step.op == Op::Hold && (!NextStep(release) || release.op != Op::Release)) {
+    Fail(2, "script line " + std::to_string(step.line) + ": hold without a release after it");
+    return;
+  }
+  MouseActions.push_back({1, step.x, step.y, false});
+  MouseActions.push_back({1, step.x, step.y, false});
+  MouseActions.push_back({0, release.x, release.y, true});
+}
+
+}  // namespace
+
+void LoadScript(std::istream& in, bool live) {
+  ResetHost();
+  Source = &in;
+  Live = live;
+  Preparing = true;
+  // A script file is checked whole before the program starts.
+  if (!live)
+    while (ReadLine()) {}
+}
+
+bool NextStep(Step& step) {
+  if (Steps.empty() && (!Live || !ReadLine())) return false;
+  step = Steps.front();
+  Steps.pop_front();
+  return true;
+}
+
+void PushBack(const Step& step) { Steps.push_front(step); }
+
+bool ReadSettings() {
+  Step step;
+  Preparing = true;
+  while (!Broken && NextStep(step)) {
+    if (step.op == Op::Mouse)
+      Mouse = step.mouse;
+    else if (!ApplySetting(step)) {
+      PushBack(step);
+      break;
+    }
+  }
+  Preparing = false;
+  return !Broken;
+}
+
+void QueueEarlyKeys() {
+  for (char c : DeferredEarly) Keys.push_back(std::string(1, c));
+  DeferredEarly.clear();
+  // The screen does not change between the start of a wait and its discarding of keys, so
+  // snapshots taken here show what the wait shows.
+  Step step;
+  while (NextStep(step)) {
+    if (ApplySetting(step)) continue;
+    if (step.op == Op::Snap) {
+      Snap(step);
+    } else if (step.op == Op::Early) {
+      for (char c : step.text) Keys.push_back(std::string(1, c));
+    } else {
+      PushBack(step);
+      return;
+    }
+  }
+}
+
+void DeliverInput() {
+  Watchdog = 0;
+  Step step;
+  while (NextStep(step)) {
+    if (ApplySetting(step)) continue;
+    switch (step.op) {
+      case Op::Snap: Snap(step); continue;
+      case Op::Early: DeferredEarly += step.text; continue;
+      case Op::Mouse:
+        Fail(2, "script line " + std::to_string(step.line) + ": mouse comes before any input");
+        return;
+      case Op::Release:
+        Fail(2, "script line " + std::to_string(step.line) + ": release without a hold");
+        return;
+      case Op::Key: Keys.push_back(step.text); return;
+      default:
+        Press(step);
+        if (!MouseActions.empty()) return;
+        continue;  // a click without a driver: the wait goes on
+    }
+  }
+  Fail(0, "the script has run out while the program waits for input");
+}
+
+void Tick() {
+  if (++Watchdog > WatchdogLimit) {
+    Watchdog = 0;
+    Fail(3, "an hour of virtual time has passed without an input wait");
+  }
+}
+
+int RunScript() {
+  if (!ReadSettings()) return 2;
+  return Shell::RunProgram();
+}
+
+void ResetHost() {
+  Mouse = MouseMode::Present;
+  AnswerYes = false;
+  ClockHundredths = 12 * 3600 * 100;
+  Date = "01-01-2000";
+  Keys.clear();
+  MouseActions.clear();
+  DeferredEarly.clear();
+  Waiting = false;
+  Watchdog = 0;
+  PointerX = PointerY = 0;
+  DriverCalls = 0;
+  PointerShown = false;
+  Source = nullptr;
+  Live = false;
+  LineNumber = 0;
+  Steps.clear();
+  Preparing = Broken = false;
+}
+
+}  // namespace Headless

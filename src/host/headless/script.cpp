@@ -1,0 +1,181 @@
+// Script lines: one command a line, `#` at the start or after a blank begins a comment.
+#include <cstdio>
+#include <sstream>
+
+#include "host/headless/runner.h"
+
+namespace Headless {
+
+namespace {
+
+struct KeyName {
+  const char* name;
+  const char* text;
+};
+
+// Keys without a character give a zero character and the PC scan code.
+const KeyName KeyNames[] = {
+    {"enter", "\r"},     {"esc", "\x1b"},     {"space", " "},       {"backspace", "\b"},
+    {"tab", "\t"},       {"up", "\0H"},       {"down", "\0P"},      {"left", "\0K"},
+    {"right", "\0M"},    {"home", "\0G"},     {"end", "\0O"},       {"pgup", "\0I"},
+    {"pgdn", "\0Q"},     {"ins", "\0R"},      {"del", "\0S"},       {"f1", "\0;"},
+    {"f2", "\0<"},       {"f3", "\0="},       {"f4", "\0>"},        {"f5", "\0?"},
+    {"f6", "\0@"},       {"f7", "\0A"},       {"f8", "\0B"},        {"f9", "\0C"},
+    {"f10", "\0D"}};
+
+std::string StripComment(const std::string& line) {
+  for (std::size_t i = 0; i < line.size(); ++i)
+    if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t'))
+      return line.substr(0, i);
+  return line;
+}
+
+std::string Trim(const std::string& s) {
+  const auto first = s.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return "";
+  return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+}
+
+bool ReadPoint(std::istringstream& in, Step& step, std::string& error) {
+  std::string rest;
+  if (!(in >> step.x >> step.y) || (in >> rest)) {
+    error = "expects two whole numbers X Y";
+    return false;
+  }
+  if (step.x < 0 || step.x >= Host::ScreenWidth || step.y < 0 || step.y >= Host::ScreenHeight) {
+    error = "point outside the 640 x 350 screen";
+    return false;
+  }
+  return true;
+}
+
+// HH:MM:SS or HH:MM:SS.ss, as hundredths of a second since midnight.
+bool ReadTime(const std::string& text, int& hundredths) {
+  int h, m, s, fraction = 0, used = 0;
+  char dot;
+  if (std::sscanf(text.c_str(), "%2d:%2d:%2d%n", &h, &m, &s, &used) != 3) return false;
+  const std::string tail = text.substr(used);
+  if (!tail.empty()) {
+    if (tail.size() != 3 || std::sscanf(tail.c_str(), "%c%2d", &dot, &fraction) != 2 ||
+        dot != '.' || !isdigit(tail[1]) || !isdigit(tail[2]))
+      return false;
+  }
+  if (text.size() < 8 || text[2] != ':' || text[5] != ':') return false;
+  if (h > 23 || m > 59 || s > 59 || h < 0 || m < 0 || s < 0) return false;
+  hundredths = ((h * 60 + m) * 60 + s) * 100 + fraction;
+  return true;
+}
+
+bool IsDate(const std::string& text) {
+  int month, day, year;
+  if (text.size() != 10 || text[2] != '-' || text[5] != '-') return false;
+  for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
+    if (!isdigit(static_cast<unsigned char>(text[i]))) return false;
+  std::sscanf(text.c_str(), "%d-%d-%d", &month, &day, &year);
+  return month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
+
+bool IsBareName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos;
+}
+
+bool ParseCommand(const std::string& command, const std::string& argument, std::istringstream& in,
+                  std::vector<Step>& steps, std::string& error) {
+  Step step;
+  if (command == "mouse") {
+    const char* modes[] = {"present", "absent", "iret", "refuses"};
+    step.op = Op::Mouse;
+    for (int i = 0; i < 4; ++i)
+      if (argument == modes[i]) {
+        step.mouse = static_cast<MouseMode>(i);
+        steps.push_back(step);
+        return true;
+      }
+    error = "mouse expects present, absent, iret or refuses";
+    return false;
+  }
+  if (command == "answer") {
+    if (argument != "yes" && argument != "no") {
+      error = "answer expects yes or no";
+      return false;
+    }
+    step.op = Op::Answer;
+    step.yes = argument == "yes";
+  } else if (command == "clock") {
+    step.op = Op::Clock;
+    if (!ReadTime(argument, step.x)) {
+      error = "clock expects HH:MM:SS.ss";
+      return false;
+    }
+  } else if (command == "date") {
+    step.op = Op::Date;
+    step.text = argument;
+    if (!IsDate(argument)) {
+      error = "date expects MM-DD-YYYY";
+      return false;
+    }
+  } else if (command == "key") {
+    step.text = KeyText(argument);
+    if (step.text.empty()) {
+      error = "unknown key \"" + argument + "\"";
+      return false;
+    }
+  } else if (command == "type" || command == "early") {
+    if (argument.empty()) {
+      error = command + " expects a text";
+      return false;
+    }
+    if (command == "early") {
+      step.op = Op::Early;
+      step.text = argument;
+    } else {
+      for (char c : argument) {
+        step.text = std::string(1, c);
+        steps.push_back(step);
+      }
+      return true;
+    }
+  } else if (command == "click" || command == "hold" || command == "release" ||
+             command == "rclick") {
+    step.op = command == "click"     ? Op::Click
+              : command == "hold"    ? Op::Hold
+              : command == "release" ? Op::Release
+                                     : Op::RightClick;
+    if (!ReadPoint(in, step, error)) return false;
+  } else if (command == "snap") {
+    step.op = Op::Snap;
+    std::string page, rest;
+    in >> step.text >> page;
+    if (!IsBareName(step.text) || (in >> rest) || (!page.empty() && page != "0" && page != "1")) {
+      error = "snap expects a bare file name and an optional page 0 or 1";
+      return false;
+    }
+    step.page = page.empty() ? -1 : page[0] - '0';
+  } else {
+    error = "unknown command \"" + command + "\"";
+    return false;
+  }
+  steps.push_back(step);
+  return true;
+}
+
+}  // namespace
+
+std::string KeyText(const std::string& name) {
+  if (name.size() == 1 && name[0] > ' ' && name[0] < 127) return name;
+  for (const KeyName& key : KeyNames)
+    if (name == key.name) return key.text[0] ? std::string(key.text) : std::string(key.text, 2);
+  return "";
+}
+
+bool ParseLine(const std::string& line, std::vector<Step>& steps, std::string& error) {
+  const std::string text = Trim(StripComment(line));
+  if (text.empty()) return true;
+  std::istringstream in(text);
+  std::string command;
+  in >> command;
+  const std::string argument = Trim(text.substr(command.size()));
+  return ParseCommand(command, argument, in, steps, error);
+}
+
+}  // namespace Headless

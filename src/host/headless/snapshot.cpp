@@ -1,0 +1,124 @@
+// Snapshots: NAME.png, the page's colour indices with the shown palette, and NAME.txt, the
+// page read back from its pixels with the program's font.
+#include <png.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+
+#include "host/headless/runner.h"
+#include "shell/font.h"
+
+namespace Headless {
+
+namespace {
+
+constexpr int CellWidth = 8, CellHeight = 14, Rows = 25, Columns = 80;
+using Bitmap = std::array<std::uint8_t, CellHeight>;
+
+// Glyph bitmaps to character codes; printable ASCII wins where two glyphs coincide.
+const std::map<Bitmap, int>& GlyphCodes() {
+  static std::map<Bitmap, int> codes;
+  if (!codes.empty()) return codes;
+  auto add = [](int code) {
+    Bitmap bitmap;
+    std::memcpy(bitmap.data(), Shell::FontGlyphs[code], CellHeight);
+    codes.emplace(bitmap, code);
+  };
+  for (int code = 32; code < 127; ++code) add(code);
+  for (int code = 0; code < 256; ++code) add(code);
+  return codes;
+}
+
+// The character of a cell whose pixels are one glyph in one colour over colour 0, else 0.
+int CellCode(const Host::Screen& screen, int page, int row, int column) {
+  Bitmap bitmap{};
+  int colour = 0;
+  for (int y = 0; y < CellHeight; ++y)
+    for (int x = 0; x < CellWidth; ++x) {
+      const int pixel = screen.pages[page][row * CellHeight + y][column * CellWidth + x];
+      if (pixel == 0) continue;
+      if (colour && pixel != colour) return 0;
+      colour = pixel;
+      bitmap[y] |= 0x80 >> x;
+    }
+  const auto found = GlyphCodes().find(bitmap);
+  return found == GlyphCodes().end() ? 0 : found->second;
+}
+
+void AppendUtf8(std::string& text, int code) {
+  if (code < 0x80) {
+    text += static_cast<char>(code);
+  } else {
+    text += static_cast<char>(0xC0 | code >> 6);
+    text += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+bool WriteText(const std::string& path, const Host::Screen& screen, int page) {
+  std::ofstream out(path, std::ios::binary);
+  for (const std::string& line : ReadBackText(screen, page)) out << line << '\n';
+  return static_cast<bool>(out.flush());
+}
+
+bool WritePng(const std::string& path, const Host::Screen& screen, int page, std::string& reason) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) {
+    reason = std::strerror(errno);
+    return false;
+  }
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    std::fclose(file);
+    reason = "libpng failed";
+    return false;
+  }
+  png_init_io(png, file);
+  png_set_IHDR(png, info, Host::ScreenWidth, Host::ScreenHeight, 8, PNG_COLOR_TYPE_PALETTE,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_color palette[16];
+  for (int i = 0; i < 16; ++i) {
+    const Host::Rgb rgb = Host::ShownColour(screen, i);
+    palette[i] = {rgb.r, rgb.g, rgb.b};
+  }
+  png_set_PLTE(png, info, palette, 16);
+  png_write_info(png, info);
+  for (int y = 0; y < Host::ScreenHeight; ++y)
+    png_write_row(png, const_cast<png_bytep>(screen.pages[page][y]));
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  if (std::fclose(file) != 0) {
+    reason = std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::string> ReadBackText(const Host::Screen& screen, int page) {
+  std::vector<std::string> lines(Rows);
+  for (int row = 0; row < Rows; ++row) {
+    for (int column = 0; column < Columns; ++column) {
+      const int code = CellCode(screen, page, row, column);
+      AppendUtf8(lines[row], code > ' ' ? code : ' ');
+    }
+    lines[row].erase(lines[row].find_last_not_of(' ') + 1);
+  }
+  return lines;
+}
+
+bool WriteSnapshot(const std::string& name, const Host::Screen& screen, int page,
+                   std::string& reason) {
+  if (!WritePng(name + ".png", screen, page, reason)) return false;
+  if (WriteText(name + ".txt", screen, page)) return true;
+  reason = std::strerror(errno);
+  return false;
+}
+
+}  // namespace Headless

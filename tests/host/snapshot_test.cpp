@@ -1,0 +1,147 @@
+// Snapshots: the PNG's palette and indices, and the text read back from the pixels.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+
+#include "host/headless/runner.h"
+#include "shell/font.h"
+
+namespace {
+
+// A page fixture with glyphs written straight into its pixels.
+class Snapshot : public ::testing::Test {
+ protected:
+  void SetUp() override { screen = std::make_unique<Host::Screen>(); }
+
+  void Fill(int page, int x1, int y1, int x2, int y2, int colour) {
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x) screen->pages[page][y][x] = colour;
+  }
+  // Draws a character into a cell (1-based row and column); the rest of the cell stays as it is.
+  void Glyph(int page, int row, int column, unsigned char code, int colour) {
+    for (int y = 0; y < 14; ++y)
+      for (int x = 0; x < 8; ++x)
+        if (Shell::FontGlyphs[code][y] & 0x80 >> x)
+          screen->pages[page][(row - 1) * 14 + y][(column - 1) * 8 + x] = colour;
+  }
+  void Text(int page, int row, int column, const std::string& text, int colour) {
+    for (unsigned char c : text) Glyph(page, row, column++, c, colour);
+  }
+  std::unique_ptr<Host::Screen> screen;
+};
+
+TEST_F(Snapshot, TextIsReadBackFromThePixels) {
+  Text(0, 1, 1, "QUORVELLAN 1.22", 8);
+  Text(0, 3, 10, "eXit", 6);
+  Glyph(0, 5, 1, 0xE9, 15);                 // a Latin-1 letter comes out as UTF-8
+  Text(0, 7, 1, "AB", 4);
+  screen->pages[0][6 * 14 + 13][8] = 9;     // a pixel of another colour spoils the B
+  Fill(0, 0, 8 * 14, 7, 8 * 14 + 13, 7);    // a cell all of one colour is no character
+  Fill(0, 8, 8 * 14, 15, 8 * 14 + 13, 1);
+  Glyph(0, 9, 2, 'C', 15);                  // a glyph over a coloured background is blank
+  Text(0, 25, 73, "Next", 14);
+  Text(1, 2, 1, "page one", 2);
+  const std::vector<std::string> page0 = Headless::ReadBackText(*screen, 0);
+  ASSERT_EQ(page0.size(), 25u);
+  EXPECT_EQ(page0[0], "QUORVELLAN 1.22");
+  EXPECT_EQ(page0[1], "");
+  EXPECT_EQ(page0[2], "         eXit");
+  EXPECT_EQ(page0[4], "\xC3\xA9");
+  EXPECT_EQ(page0[6], "A");
+  EXPECT_EQ(page0[8], "");
+  EXPECT_EQ(page0[24], std::string(72, ' ') + "Next");
+  EXPECT_EQ(Headless::ReadBackText(*screen, 1)[1], "page one");
+}
+
+TEST_F(Snapshot, PrintableAsciiWinsWhereGlyphsCoincide) {
+  for (int code = 128; code < 256; ++code) {
+    for (int ascii = 33; ascii < 127; ++ascii) {
+      if (std::memcmp(Shell::FontGlyphs[code], Shell::FontGlyphs[ascii], 14) != 0) continue;
+      Glyph(0, 1, 1, code, 15);
+      EXPECT_EQ(Headless::ReadBackText(*screen, 0)[0], std::string(1, ascii)) << code;
+      Fill(0, 0, 0, 7, 13, 0);
+    }
+  }
+}
+
+struct Png {
+  int width = 0, height = 0, depth = 0, type = 0;
+  std::vector<png_color> palette;
+  std::vector<std::vector<std::uint8_t>> rows;
+};
+
+bool ReadPngFile(std::FILE* file, Png& result) {
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return false;
+  }
+  png_init_io(png, file);
+  png_read_info(png, info);
+  result.width = png_get_image_width(png, info);
+  result.height = png_get_image_height(png, info);
+  result.depth = png_get_bit_depth(png, info);
+  result.type = png_get_color_type(png, info);
+  png_colorp colours;
+  int count = 0;
+  if (png_get_PLTE(png, info, &colours, &count)) result.palette.assign(colours, colours + count);
+  result.rows.assign(result.height, std::vector<std::uint8_t>(png_get_rowbytes(png, info)));
+  for (auto& row : result.rows) png_read_row(png, row.data(), nullptr);
+  png_destroy_read_struct(&png, &info, nullptr);
+  return true;
+}
+
+Png ReadPng(const std::string& path) {
+  Png result;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return result;
+  if (!ReadPngFile(file, result)) result = Png{};
+  std::fclose(file);
+  return result;
+}
+
+TEST_F(Snapshot, PngHoldsTheIndicesAndTheShownPalette) {
+  char folder[] = "/tmp/quorvellan-snap-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string base = std::string(folder) + "/shot";
+  Fill(0, 300, 5, 339, 34, 14);
+  Fill(1, 0, 0, 639, 349, 3);
+  screen->paletteRegister0 = 7;  // colour 0 shown light grey
+  std::string reason;
+  ASSERT_TRUE(Headless::WriteSnapshot(base, *screen, 0, reason)) << reason;
+  const Png png = ReadPng(base + ".png");
+  EXPECT_EQ(png.width, 640);
+  EXPECT_EQ(png.height, 350);
+  EXPECT_EQ(png.depth, 8);
+  EXPECT_EQ(png.type, PNG_COLOR_TYPE_PALETTE);
+  ASSERT_EQ(png.palette.size(), 16u);
+  const png_color expected[] = {{0xAA, 0xAA, 0xAA}, {0xAA, 0x55, 0x00}, {0x55, 0x55, 0x55},
+                                {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF}};
+  const int indices[] = {0, 6, 8, 14, 15};
+  for (int i = 0; i < 5; ++i) {
+    const png_color c = png.palette[indices[i]];
+    EXPECT_EQ(c.red, expected[i].red) << indices[i];
+    EXPECT_EQ(c.green, expected[i].green) << indices[i];
+    EXPECT_EQ(c.blue, expected[i].blue) << indices[i];
+  }
+  for (int y = 0; y < 350; ++y)
+    for (int x = 0; x < 640; ++x)
+      ASSERT_EQ(png.rows[y][x], screen->pages[0][y][x]) << x << "," << y;
+  std::ifstream text(base + ".txt");
+  int lines = 0;
+  for (std::string line; std::getline(text, line);) ++lines;
+  EXPECT_EQ(lines, 25);
+
+  ASSERT_TRUE(Headless::WriteSnapshot(base, *screen, 1, reason)) << reason;
+  EXPECT_EQ(ReadPng(base + ".png").rows[349][639], 3);
+  std::system(("rm -rf " + std::string(folder)).c_str());
+}
+
+}  // namespace
