@@ -32,8 +32,8 @@ class RunFolder {
   }
   // Runs `quorvellan-headless ARGUMENTS` in the folder.
   HeadlessRun Run(const std::string& arguments) const {
-    const std::string command = "cd '" + path + "' && '" QUORVELLAN_HEADLESS "' " + arguments +
-                                " >/dev/null 2>stderr.log";
+    const std::string command =
+        "cd '" + path + "' && '" QUORVELLAN_HEADLESS "' " + arguments + " >/dev/null 2>stderr.log";
     HeadlessRun run;
     const int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -1,11 +1,12 @@
 // The runner's side of the input waits, the mouse driver stand-in and the virtual clock,
 // driven in-process the way the program's WaitForInput drives them.
+#include "host/headless/runner.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <sstream>
 
-#include "host/headless/runner.h"
 #include "host/i_clock.h"
 #include "host/i_dialog.h"
 #include "host/i_input.h"

@@ -39,12 +39,12 @@ class Snapshot : public ::testing::Test {
 TEST_F(Snapshot, TextIsReadBackFromThePixels) {
   Text(0, 1, 1, "QUORVELLAN 1.22", 8);
   Text(0, 3, 10, "eXit", 6);
-  Glyph(0, 5, 1, 0xE9, 15);                 // a Latin-1 letter comes out as UTF-8
+  Glyph(0, 5, 1, 0xE9, 15);  // a Latin-1 letter comes out as UTF-8
   Text(0, 7, 1, "AB", 4);
-  screen->pages[0][6 * 14 + 13][8] = 9;     // a pixel of another colour spoils the B
-  Fill(0, 0, 8 * 14, 7, 8 * 14 + 13, 7);    // a cell all of one colour is no character
+  screen->pages[0][6 * 14 + 13][8] = 9;   // a pixel of another colour spoils the B
+  Fill(0, 0, 8 * 14, 7, 8 * 14 + 13, 7);  // a cell all of one colour is no character
   Fill(0, 8, 8 * 14, 15, 8 * 14 + 13, 1);
-  Glyph(0, 9, 2, 'C', 15);                  // a glyph over a coloured background is blank
+  Glyph(0, 9, 2, 'C', 15);  // a glyph over a coloured background is blank
   Text(0, 25, 73, "Next", 14);
   Text(1, 2, 1, "page one", 2);
   const std::vector<std::string> page0 = Headless::ReadBackText(*screen, 0);
@@ -122,8 +122,11 @@ TEST_F(Snapshot, PngHoldsTheIndicesAndTheShownPalette) {
   EXPECT_EQ(png.depth, 8);
   EXPECT_EQ(png.type, PNG_COLOR_TYPE_PALETTE);
   ASSERT_EQ(png.palette.size(), 16u);
-  const png_color expected[] = {{0xAA, 0xAA, 0xAA}, {0xAA, 0x55, 0x00}, {0x55, 0x55, 0x55},
-                                {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF}};
+  const png_color expected[] = {{0xAA, 0xAA, 0xAA},
+                                {0xAA, 0x55, 0x00},
+                                {0x55, 0x55, 0x55},
+                                {0xFF, 0xFF, 0x55},
+                                {0xFF, 0xFF, 0xFF}};
   const int indices[] = {0, 6, 8, 14, 15};
   for (int i = 0; i < 5; ++i) {
     const png_color c = png.palette[indices[i]];

@@ -48,10 +48,17 @@ void MouseInterrupt(MouseRegisters& r) {
       r.ax = Headless::Mouse == MouseMode::Refuses ? 0 : -1;
       r.bx = Headless::Mouse == MouseMode::Refuses ? 0 : 2;
       break;
-    case 1: Headless::PointerShown = true; break;
-    case 2: Headless::PointerShown = false; break;
-    case 3: ReportPointer(r); break;
-    default: break;
+    case 1:
+      Headless::PointerShown = true;
+      break;
+    case 2:
+      Headless::PointerShown = false;
+      break;
+    case 3:
+      ReportPointer(r);
+      break;
+    default:
+      break;
   }
 }
 

@@ -1,7 +1,8 @@
 // The runner's script feed: settings before the start, then one input for each input wait.
+#include "host/headless/runner.h"
+
 #include <iostream>
 
-#include "host/headless/runner.h"
 #include "shell/program.h"
 
 namespace Headless {
@@ -57,10 +58,17 @@ bool ReadLine() {
 
 bool ApplySetting(const Step& step) {
   switch (step.op) {
-    case Op::Answer: AnswerYes = step.yes; return true;
-    case Op::Clock: ClockHundredths = step.x; return true;
-    case Op::Date: Date = step.text; return true;
-    default: return false;
+    case Op::Answer:
+      AnswerYes = step.yes;
+      return true;
+    case Op::Clock:
+      ClockHundredths = step.x;
+      return true;
+    case Op::Date:
+      Date = step.text;
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -98,7 +106,8 @@ void LoadScript(std::istream& in, bool live) {
   Preparing = true;
   // A script file is checked whole before the program starts.
   if (!live)
-    while (ReadLine()) {}
+    while (ReadLine()) {
+    }
 }
 
 bool NextStep(Step& step) {
@@ -150,15 +159,21 @@ void DeliverInput() {
   while (NextStep(step)) {
     if (ApplySetting(step)) continue;
     switch (step.op) {
-      case Op::Snap: Snap(step); continue;
-      case Op::Early: DeferredEarly += step.text; continue;
+      case Op::Snap:
+        Snap(step);
+        continue;
+      case Op::Early:
+        DeferredEarly += step.text;
+        continue;
       case Op::Mouse:
         Fail(2, "script line " + std::to_string(step.line) + ": mouse comes before any input");
         return;
       case Op::Release:
         Fail(2, "script line " + std::to_string(step.line) + ": release without a hold");
         return;
-      case Op::Key: Keys.push_back(step.text); return;
+      case Op::Key:
+        Keys.push_back(step.text);
+        return;
       default:
         Press(step);
         if (!MouseActions.empty()) return;

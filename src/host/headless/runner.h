@@ -44,8 +44,8 @@ extern const Host::Screen* AttachedScreen;
 extern std::deque<std::string> Keys;
 extern std::deque<MouseAction> MouseActions;
 extern std::string DeferredEarly;
-extern bool Waiting;    // inside an input wait that has not yet ended
-extern long Watchdog;   // clock readings and polls since the last input wait
+extern bool Waiting;   // inside an input wait that has not yet ended
+extern long Watchdog;  // clock readings and polls since the last input wait
 extern int PointerX, PointerY;
 extern int DriverCalls;  // interrupt 33h calls that reached the driver
 extern bool PointerShown;

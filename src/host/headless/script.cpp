@@ -15,13 +15,11 @@ struct KeyName {
 
 // Keys without a character give a zero character and the PC scan code.
 const KeyName KeyNames[] = {
-    {"enter", "\r"},     {"esc", "\x1b"},     {"space", " "},       {"backspace", "\b"},
-    {"tab", "\t"},       {"up", "\0H"},       {"down", "\0P"},      {"left", "\0K"},
-    {"right", "\0M"},    {"home", "\0G"},     {"end", "\0O"},       {"pgup", "\0I"},
-    {"pgdn", "\0Q"},     {"ins", "\0R"},      {"del", "\0S"},       {"f1", "\0;"},
-    {"f2", "\0<"},       {"f3", "\0="},       {"f4", "\0>"},        {"f5", "\0?"},
-    {"f6", "\0@"},       {"f7", "\0A"},       {"f8", "\0B"},        {"f9", "\0C"},
-    {"f10", "\0D"}};
+    {"enter", "\r"}, {"esc", "\x1b"}, {"space", " "},  {"backspace", "\b"}, {"tab", "\t"},
+    {"up", "\0H"},   {"down", "\0P"}, {"left", "\0K"}, {"right", "\0M"},    {"home", "\0G"},
+    {"end", "\0O"},  {"pgup", "\0I"}, {"pgdn", "\0Q"}, {"ins", "\0R"},      {"del", "\0S"},
+    {"f1", "\0;"},   {"f2", "\0<"},   {"f3", "\0="},   {"f4", "\0>"},       {"f5", "\0?"},
+    {"f6", "\0@"},   {"f7", "\0A"},   {"f8", "\0B"},   {"f9", "\0C"},       {"f10", "\0D"}};
 
 std::string StripComment(const std::string& line) {
   for (std::size_t i = 0; i < line.size(); ++i)
@@ -76,7 +74,8 @@ bool IsDate(const std::string& text) {
 }
 
 bool IsBareName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos;
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of("/\\:") == std::string::npos;
 }
 
 bool ParseCommand(const std::string& command, const std::string& argument, std::istringstream& in,
