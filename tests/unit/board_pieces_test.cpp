@@ -61,6 +61,19 @@ TEST_F(PieceImages, RookIsOnePointSmallerThanTheOthers) {
       }
 }
 
+// The rook's block starts at page row 1, not at its cell's top: the battlements' top edge
+// (k = 2, page row 3) is image row 2.
+TEST_F(PieceImages, RookImageStartsOneRowIntoItsCell) {
+  for (int side = 0; side < 2; ++side) {
+    const Shell::Image& rook = *PieceImage(10 * (side + 1) + Rook, Dark);
+    int firstOutlineRow = -1;
+    for (int row = 0; row < rook.height && firstOutlineRow < 0; ++row)
+      for (int column = 0; column < rook.width; ++column)
+        if (Pixel(rook, column, row) == Outline[side]) firstOutlineRow = row;
+    EXPECT_EQ(firstOutlineRow, 2) << side;
+  }
+}
+
 TEST_F(PieceImages, OnlyPieceCodesHaveImages) {
   for (int code : {0, 10, 17, 19, 20, 27, 30, 31, -11, -21, 111})
     for (int shade : {Dark, Light}) EXPECT_EQ(PieceImage(code, shade), nullptr) << code;
