@@ -1,6 +1,7 @@
 // The piece and label images that start-up captures on the hidden page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "board/pieces.h"
@@ -142,8 +143,14 @@ TEST_F(PieceImages, DarkAndLightImagesDifferOnlyInTheBackground) {
 }
 
 TEST_F(PieceImages, CaptureLeavesTheVisiblePageAlone) {
-  for (auto& row : Shell::Screen.pages[0])
-    for (auto pixel : row) ASSERT_EQ(pixel, 0);
+  Shell::FillBox(0, 0, 640, 350, Shell::Magenta);
+  Shell::FillBox(120, 10, 520, 300, Shell::White);
+  std::vector<std::uint8_t> title(&Shell::Screen.pages[0][0][0],
+                                  &Shell::Screen.pages[0][0][0] + sizeof Shell::Screen.pages[0]);
+  Shell::CaptureImages();
+  EXPECT_TRUE(std::equal(title.begin(), title.end(), &Shell::Screen.pages[0][0][0]));
+  EXPECT_EQ(Shell::Screen.visiblePage, 0);
+  EXPECT_EQ(Shell::ActivePage, 0);
 }
 
 // Each label holds its character's cell in grey over index 0, one blank column and three
