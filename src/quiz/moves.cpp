@@ -1,8 +1,114 @@
-// Placeholder until move execution lands.
 #include "quiz/moves.h"
+
+#include "board/render.h"
+#include "quiz/assessment.h"
+#include "quiz/panels.h"
+#include "quiz/records.h"
+
 namespace Quiz {
+
 std::string MoveText;
 Chessboard::PieceCode MovingPiece = 0;
-void ExecuteMove() {}
-void ApplyCoordinateMove(const std::string&) {}
+
+namespace {
+
+using Chessboard::Board;
+using Chessboard::PieceCode;
+
+constexpr PieceCode WhitePawn = 16, BlackPawn = 26, WhiteQueen = 12;
+
+// King moves by side (1 White, 2 Black) and castling side; the rook moves that complete them.
+const char* const KingMoves[3][3] = {{}, {"", "e1g1", "e1c1"}, {"", "e8g8", "e8c8"}};
+const char* const RookMoves[3][3] = {{}, {"", "h1f1", "a1d1"}, {"", "h8f8", "a8d8"}};
+
+bool IsPawn(PieceCode code) { return code == WhitePawn || code == BlackPawn; }
+
+std::string Character(const std::string& text, std::size_t index) {
+  return index < text.size() ? text.substr(index, 1) : "";
+}
+
+const std::string& LineAt(int index) {
+  static const std::string none;
+  return index >= 1 && index <= MaxGameLines ? GameLines[index] : none;
+}
+
+void DrawEmpty(Square square) {
+  int file, rank;
+  Chessboard::DisplaySquare(square.file, square.rank, file, rank);
+  Chessboard::DrawEmptySquare(file, rank);
+}
+
+void DrawPiece(PieceCode code, Square square) {
+  int file, rank;
+  Chessboard::DisplaySquare(square.file, square.rank, file, rank);
+  Chessboard::DrawPieceOnSquare(code, file, rank);
+}
+
+}  // namespace
+
+CastlingSide CastlingForm(const std::string& line) {
+  const std::string start = line.substr(0, 3);
+  return start == "0-0" ? KingSide : start == "000" ? QueenSide : NoCastling;
+}
+
+Square MoveSquare(const std::string& move, std::size_t first) {
+  return {Chessboard::FileNumber(Character(move, first)),
+          Chessboard::RankNumber(Character(move, first + 1))};
+}
+
+bool OnBoard(Square square) {
+  return square.file >= 1 && square.file <= 8 && square.rank >= 1 && square.rank <= 8;
+}
+
+PieceCode CodeAt(Square square) { return OnBoard(square) ? Board[square.file][square.rank] : 0; }
+
+bool IsEnPassant(Square from, Square to) {
+  const PieceCode pawn = CodeAt(from);
+  if (!IsPawn(pawn) || !OnBoard(to) || CodeAt(to) != 0) return false;
+  const int forward = pawn == WhitePawn ? 1 : -1;
+  const int fileStep = to.file - from.file;
+  const PieceCode enemy = pawn == WhitePawn ? BlackPawn : WhitePawn;
+  return (fileStep == 1 || fileStep == -1) && to.rank - from.rank == forward &&
+         CodeAt({to.file, from.rank}) == enemy;
+}
+
+PieceCode PromotedCode(PieceCode code, int toRank, const std::string& choice) {
+  const bool lastRank = (code == WhitePawn && toRank == 8) || (code == BlackPawn && toRank == 1);
+  if (!lastRank) return code;
+  static const std::string Kinds = "qrbn";  // codes 2 to 5 of a side
+  const std::size_t kind = choice.size() == 1 ? Kinds.find(choice[0]) : std::string::npos;
+  const PieceCode queen = code - WhitePawn + WhiteQueen;
+  return queen + (kind == std::string::npos ? 0 : PieceCode(kind));
+}
+
+void ApplyCoordinateMove(const std::string& move) {
+  const Square from = MoveSquare(move, 0), to = MoveSquare(move, 2);
+  if (!OnBoard(from) || !OnBoard(to)) return;
+  const bool enPassant = IsEnPassant(from, to);
+  Board[to.file][to.rank] = PromotedCode(Board[from.file][from.rank], to.rank, Character(move, 4));
+  Board[from.file][from.rank] = 0;
+  MovingPiece = Board[to.file][to.rank];
+  DrawEmpty(from);
+  if (enPassant) {
+    Board[to.file][from.rank] = 0;
+    DrawEmpty({to.file, from.rank});
+  }
+  DrawPiece(MovingPiece, to);
+}
+
+void ExecuteMove() {
+  // The side that castles is the one whose piece was not drawn last.
+  const int side = Chessboard::LastPieceSide == 1 ? 2 : 1;
+  const CastlingSide castling = CastlingForm(MoveText);
+  std::string move = MoveText.substr(0, 5);
+  if (castling != NoCastling) {
+    ApplyCoordinateMove(KingMoves[side][castling]);
+    move = RookMoves[side][castling];
+  }
+  MoveText = LineAt(LineIndex);
+  if (Character(move, 0).empty() || MoveText.size() < 3) ShowAssessment();
+  ApplyCoordinateMove(move);
+  ShowGameHeading();
+}
+
 }  // namespace Quiz

@@ -1,8 +1,104 @@
-// Placeholder until move notation lands.
 #include "quiz/notation.h"
+
+#include "quiz/moves.h"
+#include "shell/display.h"
+
 namespace Quiz {
+
 std::string NotationSource, MoveNotation;
 Chessboard::PieceCode MovingCode = 0, TargetCode = 0;
-void MoveToNotation() {}
-void ListMove(int) {}
+
+namespace {
+
+using Chessboard::PieceCode;
+
+constexpr int KnightSteps[8][2] = {{1, 2},   {2, 1},   {2, -1}, {1, -2},
+                                   {-1, -2}, {-2, -1}, {-1, 2}, {-2, 1}};
+constexpr int RookSteps[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+constexpr int ListedLines = 48;  // 24 moves on rows 2 to 25
+
+// Letters by piece kind (the code's last digit): K Q R B N, and none for a pawn.
+const char* const PieceLetters[7] = {"", "K", "Q", "R", "B", "N", ""};
+
+std::string PieceLetter(PieceCode code) {
+  const bool piece = (code >= 11 && code <= 16) || (code >= 21 && code <= 26);
+  return piece ? PieceLetters[code % 10] : "";
+}
+
+bool IsPawn(PieceCode code) { return code == 16 || code == 26; }
+
+bool SameAs(Square square, Square from, PieceCode code) {
+  return OnBoard(square) && (square.file != from.file || square.rank != from.rank) &&
+         CodeAt(square) == code;
+}
+
+// Only where the pieces stand counts: a pinned knight or a rook behind another piece still
+// calls for the file letter.
+bool SecondKnight(Square from, Square to) {
+  bool found = false;
+  for (const auto& step : KnightSteps)
+    found |= SameAs({to.file + step[0], to.rank + step[1]}, from, MovingCode);
+  return found;
+}
+
+bool SecondRook(Square from, Square to) {
+  bool found = false;
+  for (const auto& step : RookSteps)
+    for (int n = 1; n <= 7; ++n)
+      found |= SameAs({to.file + n * step[0], to.rank + n * step[1]}, from, MovingCode);
+  return found;
+}
+
+std::string Character(const std::string& text, std::size_t index) {
+  return index < text.size() ? text.substr(index, 1) : "";
+}
+
+std::string CoordinateNotation() {
+  std::string part[5];
+  for (int i = 1; i <= 4; ++i) part[i] = Character(NotationSource, i - 1);
+  const std::string fileLetter = part[1];
+  const Square from = MoveSquare(NotationSource, 0), to = MoveSquare(NotationSource, 2);
+  MovingCode = CodeAt(from);
+  TargetCode = CodeAt(to);
+  if (MovingCode != 0) part[1] = PieceLetter(MovingCode);
+  part[2] = "";
+  if ((part[1] == "N" && SecondKnight(from, to)) || (part[1] == "R" && SecondRook(from, to)))
+    part[2] = fileLetter;
+  if (TargetCode != 0 || IsEnPassant(from, to)) {
+    if (IsPawn(MovingCode)) part[1] = fileLetter;
+    part[2] = "x";
+  }
+  const PieceCode promoted = PromotedCode(MovingCode, to.rank, Character(NotationSource, 4));
+  const std::string promotion = promoted != MovingCode ? PieceLetter(promoted) : "";
+  return part[1] + part[2] + part[3] + part[4] + promotion;
+}
+
+}  // namespace
+
+void MoveToNotation() {
+  const CastlingSide castling = CastlingForm(NotationSource);
+  MovingCode = TargetCode = 0;
+  if (castling != NoCastling) {
+    MoveNotation = castling == KingSide ? "0-0" : "0-0-0";
+    return;
+  }
+  MoveNotation = CoordinateNotation();
+  if (PieceLetter(MovingCode) != "K") return;
+  if (NotationSource == "e1g1" || NotationSource == "e8g8") MoveNotation = "0-0";
+  if (NotationSource == "e1c1" || NotationSource == "e8c8") MoveNotation = "0-0-0";
+}
+
+void ListMove(int lineIndex) {
+  if (lineIndex < 1 || lineIndex > ListedLines) return;
+  Shell::SetTextColour(Shell::Grey);
+  if (lineIndex % 2 == 1) {
+    Shell::MoveTextCursor((lineIndex - 1) / 2 + 2, 11);
+    Shell::PrintText(" " + std::to_string(lineIndex / 2 + 1) + ".", false);
+    Shell::PrintText(MoveNotation, false);
+  } else {
+    Shell::MoveTextCursor((lineIndex - 2) / 2 + 2, 20);
+    Shell::PrintText(MoveNotation, true);
+  }
+}
+
 }  // namespace Quiz
