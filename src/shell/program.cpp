@@ -5,6 +5,7 @@
 #include "mouse/mouse.h"
 #include "quiz/quiz.h"
 #include "quiz/records.h"
+#include "quiz/selection.h"
 #include "shell/display.h"
 #include "shell/files.h"
 #include "shell/startup.h"
@@ -39,6 +40,7 @@ void ResetProgramState() {
   Mouse::ResetMouse();
   Chessboard::ResetBoard();
   Quiz::ClearGameLines();
+  Quiz::ResetSelection();
   Quiz::ResetQuizState();
 }
 
