@@ -98,23 +98,33 @@ void DrawCircle(double x, double y, double radius, int colour) {
   Screen.version++;
 }
 
-// Explicit stack, not recursion: a fill can cover the whole page.
+// Row spans from an explicit stack, not recursion: a fill can cover the whole page. Pixels
+// already filled are marked apart from their colour, since the region may hold the fill colour.
 void FloodFill(double x, double y, int fill, int border) {
   int sx = PixelX(x), sy = PixelY(y);
-  if (!OnPage(sx, sy) || Pixel(sx, sy) == border) return;
-  std::vector<std::uint8_t> seen(Host::ScreenWidth * Host::ScreenHeight);
-  std::vector<std::pair<int, int>> stack{{sx, sy}};
-  seen[sy * Host::ScreenWidth + sx] = 1;
-  auto visit = [&](int px, int py) {
-    if (!OnPage(px, py) || seen[py * Host::ScreenWidth + px] || Pixel(px, py) == border) return;
-    seen[py * Host::ScreenWidth + px] = 1;
-    stack.emplace_back(px, py);
+  if (!OnPage(sx, sy)) return;
+  std::vector<std::uint8_t> filled(Host::ScreenWidth * Host::ScreenHeight);
+  auto open = [&](int px, int py) {
+    return Pixel(px, py) != border && !filled[py * Host::ScreenWidth + px];
   };
+  std::vector<std::pair<int, int>> stack{{sx, sy}};
   while (!stack.empty()) {
     auto [px, py] = stack.back();
     stack.pop_back();
-    Pixel(px, py) = static_cast<std::uint8_t>(fill);
-    visit(px + 1, py), visit(px - 1, py), visit(px, py + 1), visit(px, py - 1);
+    if (!open(px, py)) continue;
+    int left = px, right = px;
+    while (left > 0 && open(left - 1, py)) --left;
+    while (right < Host::ScreenWidth - 1 && open(right + 1, py)) ++right;
+    for (int column = left; column <= right; ++column) {
+      Pixel(column, py) = static_cast<std::uint8_t>(fill);
+      filled[py * Host::ScreenWidth + column] = 1;
+    }
+    for (int row : {py - 1, py + 1}) {
+      if (row < 0 || row >= Host::ScreenHeight) continue;
+      for (int column = left; column <= right; ++column)
+        if (open(column, row) && (column == left || !open(column - 1, row)))
+          stack.emplace_back(column, row);
+    }
   }
   Screen.version++;
 }

@@ -149,6 +149,23 @@ TEST_F(Raster, FloodFillStopsAtDiagonalGaps) {
   EXPECT_EQ(Coloured(Yellow).size(), 2u * 9 * 9 + 2 * 9 + 1);  // |dx| + |dy| < 10
 }
 
+// A serpentine corridor: the fill must turn back on itself, leftwards and upwards too.
+TEST_F(Raster, FloodFillFollowsAWindingRegion) {
+  DrawBox(10, 10, 110, 60, Brown);
+  for (int wall = 1; wall <= 9; ++wall) {
+    int x = 10 + 10 * wall;
+    if (wall % 2)
+      DrawLine(x, 10, x, 55, Brown);  // open at the foot
+    else
+      DrawLine(x, 15, x, 60, Brown);  // open at the top
+  }
+  FloodFill(105, 30, Yellow, Brown);
+  EXPECT_EQ(At(15, 30), Yellow);
+  EXPECT_EQ(At(15, 11), Yellow);
+  EXPECT_EQ(At(0, 0), 0);
+  EXPECT_EQ(Coloured(Yellow).size(), 99u * 49 - 9 * 45);
+}
+
 TEST_F(Raster, FloodFillCoversEveryColourButTheBorder) {
   FillBox(10, 10, 30, 30, Grey);
   FillBox(15, 15, 18, 18, Yellow);  // already the fill colour: the fill must go past it
