@@ -79,8 +79,8 @@ bool ReadCastlingField(Position& pos, const std::string& field) {
 bool ReadEnPassantField(Position& pos, const std::string& field) {
   pos.enPassant = NoSquare;
   if (field == "-") return true;
-  const int sq = ParseSquare(field);
-  return sq != NoSquare && RankOf(sq) == (pos.side == White ? 5 : 2);
+  pos.enPassant = ParseSquare(field);
+  return pos.enPassant != NoSquare && RankOf(pos.enPassant) == (pos.side == White ? 5 : 2);
 }
 
 }  // namespace
