@@ -100,7 +100,7 @@ void ReplayGameLines(RecordChecker& checker, int last) {
     std::string candidates[CandidateWidth + 1];
     for (int k = 1; k <= CandidateWidth; ++k) candidates[k] = Quiz::Candidate(line, k);
     const std::string explanation = i < Quiz::MaxGameLines ? Quiz::GameLines[i + 1] : "";
-    checker.QuestionLine(i, Quiz::MovePart(line), points, candidates, explanation);
+    checker.QuestionLine(i, Quiz::MovePart(line), points, candidates, explanation, i + 1);
     ++i;
   }
   checker.Finish(std::max(last, 1));
@@ -162,8 +162,8 @@ void CheckRecordFile(const std::string& name, RecordChecker& checker) {
   ReplayGameLines(checker, LastItem());
 }
 
-void CheckDescription(const std::string& file, int line, const std::string& text, int g,
-                      Report& report) {
+void CheckDescription(const std::string& file, int line, const std::string& text, int number,
+                      bool olympiad, Report& report) {
   auto problem = [&](const std::string& message) { report.Add(file, line, message); };
   if (int(text.size()) != DescriptionLength)
     return problem(std::to_string(text.size()) +
@@ -173,11 +173,11 @@ void CheckDescription(const std::string& file, int line, const std::string& text
   const std::string shown = start == std::string::npos ? "" : result.substr(start);
   if (shown != "1-0" && shown != "0-1" && shown != "draw" && shown != "1/2")
     problem("the last four characters \"" + result + "\" are not a result");
-  char number[3];
-  std::snprintf(number, sizeof number, "%02d", g);
-  if (text.substr(0, 2) != number) problem("the description must begin with its number " + std::string(number));
+  const std::string digits = (number < 10 ? "0" : "") + std::to_string(number);
+  if (number && text.substr(0, 2) != digits)
+    problem("the description must begin with its number " + digits);
   if (!Blank(text, 3, 5) || text[5] == ' ') problem("the players begin at character 6");
-  if (g <= GamesPerPage) {
+  if (!olympiad) {
     if (text[28] != ' ' || text[29] == ' ') problem("the place begins at character 30");
     if (text[42] != ' ' || !Digits(text.substr(43, 4)) || !Blank(text, 48, 51))
       problem("the year stands in characters 44 to 47");
@@ -217,7 +217,7 @@ void CheckFolder(Report& report) {
     if (count != Games) report.Add(catalogue, 2 * count, std::to_string(count) + " games, not 40");
     CheckCatalogueNames(names, count, report);
     for (int g = 1; g <= count; ++g) {
-      CheckDescription(catalogue, 2 * g, descriptions[g], g, report);
+      CheckDescription(catalogue, 2 * g, descriptions[g], g, g > GamesPerPage, report);
       RecordChecker checker(names[g], report);
       if (IsFile(names[g])) CheckRecordFile(names[g], checker);
       else report.Add(catalogue, 2 * g - 1, "the record \"" + names[g] + "\" is missing");

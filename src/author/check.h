@@ -8,9 +8,10 @@ namespace Author {
 
 // Loads a record of the working folder through the program's record loader and replays it.
 void CheckRecordFile(const std::string& name, RecordChecker& checker);
-// Checks a catalogue description of game g (1 to 40) for its columns and heading words.
-void CheckDescription(const std::string& file, int line, const std::string& text, int g,
-                      Report& report);
+// Checks a catalogue description for its columns and heading words: the number it must
+// begin with (0 when not known) and whether it is laid out for the Olympiad page.
+void CheckDescription(const std::string& file, int line, const std::string& text, int number,
+                      bool olympiad, Report& report);
 // Checks the catalogue, every record it names, the documents and fame.txt of the working
 // folder.
 void CheckFolder(Report& report);

@@ -76,14 +76,16 @@ int Make(const Options& o) {
   if (!MakeRecord(game, checker, lines)) return Print(report), 1;
   std::cout << RecordText(lines) << std::flush;
   const std::string description = Description(game, o.number);
-  CheckDescription("description", 1, description, 1 + 20 * !Tag(game, "WhiteTeam").empty(),
-                   report);
+  CheckDescription("description", 1, description, std::atoi(o.number.c_str()),
+                   !Tag(game, "WhiteTeam").empty(), report);
   std::cerr << description << "\n";
   return Print(report);
 }
 
 // Questions of a PGN game, or of a record read through the program's loader.
-bool LoadQuestions(const Options& o, std::vector<Question>& questions, Report& report) {
+bool LoadQuestions(const Options& o, std::string& file, std::vector<Question>& questions,
+                   Report& report) {
+  file = o.path;
   if (o.path.size() > 4 && o.path.substr(o.path.size() - 4) == ".pgn") {
     PgnGame game;
     std::vector<std::string> lines;
@@ -99,6 +101,7 @@ bool LoadQuestions(const Options& o, std::vector<Question>& questions, Report& r
   std::string reason;
   if (!ChangeFolder(folder, reason)) return std::cerr << folder << ": " << reason << "\n", false;
   RecordChecker checker(name, report);
+  file = name;
   CheckRecordFile(name, checker);
   questions = checker.questions;
   return true;
@@ -112,10 +115,10 @@ int Review(const Options& o) {
     return 1;
   }
   std::vector<Question> questions;
+  std::string file, reason;
   Report report;
-  if (!LoadQuestions(o, questions, report)) return Print(report), 1;
-  std::string reason;
-  if (!ReviewQuestions(questions, engine, o.depth, std::cout, reason)) {
+  if (!LoadQuestions(o, file, questions, report)) return Print(report), 1;
+  if (!ReviewQuestions(file, questions, engine, o.depth, std::cout, reason)) {
     std::cerr << "quorvellan-author: " << reason << "\n";
     return 1;
   }

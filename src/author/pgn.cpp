@@ -88,7 +88,7 @@ bool ReadMovetext(Reader& r, PgnGame& game, std::string& error) {
   while (!r.AtEnd()) {
     const char c = r.Peek();
     if (std::isspace(static_cast<unsigned char>(c))) r.Take();
-    else if (c == '[' && r.AtLineStart()) return error = std::to_string(r.line) + ": game has no result", false;
+    else if (c == '[' && r.AtLineStart()) return error = std::to_string(game.line) + ": game has no result", false;
     else if (c == '%' && r.AtLineStart()) r.RestOfLine();
     else if (c == ';') r.RestOfLine();
     else if (c == '{') {
@@ -115,7 +115,7 @@ bool ReadMovetext(Reader& r, PgnGame& game, std::string& error) {
         return error = std::to_string(line) + ": unexpected \"" + token + "\"", false;
     }
   }
-  return error = std::to_string(r.line) + ": game has no result", false;
+  return error = std::to_string(game.line) + ": game has no result", false;
 }
 
 }  // namespace

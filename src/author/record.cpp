@@ -22,6 +22,14 @@ std::string Pad(std::string text, std::size_t width) {
   return text;
 }
 
+// Adds a field from its column (counted from 1), or after one blank when the text before
+// has run into it.
+void Column(std::string& text, const std::string& field, std::size_t column) {
+  text = Pad(text, column - 1);
+  if (text.size() >= column) text += ' ';
+  text += field;
+}
+
 struct Annotation {
   int points = 0;
   std::string distractors[3];
@@ -78,7 +86,7 @@ bool QuestionItem(Chess::Position& pos, Move m, const PgnMove& pm, RecordChecker
       m.kind == Chess::Castling ? CastlingText(m) + " " : Chess::ToCoordinate(m).substr(0, 4);
   std::string line = movePart + char('0' + a.points);
   for (int k = 1; k <= CandidateWidth; ++k) line += Pad(candidates[k], CandidateWidth);
-  checker.QuestionLine(pm.line, movePart, a.points, candidates, a.explanation);
+  checker.QuestionLine(pm.line, movePart, a.points, candidates, a.explanation, pm.commentLine);
   lines.push_back(line);
   lines.push_back(a.explanation);
   return true;
@@ -141,11 +149,16 @@ std::string RecordText(const std::vector<std::string>& lines) {
 std::string Description(const PgnGame& game, const std::string& number) {
   const std::string white = Surname(Tag(game, "White")), black = Surname(Tag(game, "Black"));
   const std::string whiteTeam = Tag(game, "WhiteTeam"), blackTeam = Tag(game, "BlackTeam");
-  std::string text = Pad(number, 2) + "   ";
-  if (whiteTeam.empty() && blackTeam.empty())
-    text += Pad(white + "-" + black, 24) + Pad(Tag(game, "Site"), 14) + Pad(Year(game), 8);
-  else
-    text += Pad(white + "-" + whiteTeam, 14) + Pad(black + "-" + blackTeam, 32);
+  std::string text = number;
+  if (whiteTeam.empty() && blackTeam.empty()) {
+    Column(text, white + "-" + black, 6);
+    Column(text, Tag(game, "Site"), 30);
+    Column(text, Year(game), 44);
+  } else {
+    Column(text, white + "-" + whiteTeam, 6);
+    Column(text, black + "-" + blackTeam, 20);
+  }
+  Column(text, "", 52);
   return text + ResultText(game.result);
 }
 

@@ -1,6 +1,8 @@
 #include "author/review.h"
 
+#include <algorithm>
 #include <iomanip>
+#include <map>
 #include <sstream>
 
 #include "author/system.h"
@@ -36,38 +38,47 @@ bool WaitFor(Child& engine, const std::string& word) {
   return false;
 }
 
-// Reads the "info ... score cp 31 ..." lines up to "bestmove"; bounds are not final scores.
-bool ReadSearch(Child& engine, Score& score, std::string& best) {
+// Reads the "info ... score cp 31 ... pv e2e4 ..." lines up to "bestmove": the last score of
+// each first move is the deepest. Bounds are not final scores.
+bool ReadSearch(Child& engine, std::map<std::string, Score>& scores, std::string& best) {
   std::string line;
   while (ReadLine(engine, line)) {
     std::istringstream in(line);
-    std::string word;
+    std::string word, move;
+    Score score;
     in >> word;
     if (word == "bestmove") return static_cast<bool>(in >> best);
     if (word != "info" || line.find(" score ") == std::string::npos ||
         line.find("bound") != std::string::npos)
       continue;
-    while (in >> word && word != "score") {
+    while (in >> word) {
+      if (word == "score") {
+        in >> word >> score.value;
+        score.mate = word == "mate";
+      }
+      if (word == "pv" && in >> move) break;
     }
-    std::string kind;
-    in >> kind >> score.value;
-    score.mate = kind == "mate";
+    if (!move.empty()) scores[move] = score;
   }
   return false;
 }
 
 // One search from a fresh start, so that the result depends on nothing searched before.
-bool Search(Child& engine, const Question& q, int depth, const std::string& only, Score& score,
-            std::string& best) {
+bool Search(Child& engine, const Question& q, int depth, const std::vector<std::string>& only,
+            std::map<std::string, Score>& scores, std::string& best) {
   WriteLine(engine, "ucinewgame");
+  WriteLine(engine, "setoption name MultiPV value " + std::to_string(only.empty() ? 1 : only.size()));
   WriteLine(engine, "isready");
   if (!WaitFor(engine, "readyok")) return false;
   std::string position = "position startpos";
   if (!q.movesBefore.empty()) position += " moves";
   for (const auto& m : q.movesBefore) position += " " + m;
   WriteLine(engine, position);
-  WriteLine(engine, "go depth " + std::to_string(depth) + (only.empty() ? "" : " searchmoves " + only));
-  return ReadSearch(engine, score, best);
+  std::string go = "go depth " + std::to_string(depth);
+  if (!only.empty()) go += " searchmoves";
+  for (const auto& m : only) go += " " + m;
+  WriteLine(engine, go);
+  return ReadSearch(engine, scores, best);
 }
 
 std::string Row(const std::string& label, const std::string& move, const Score& score) {
@@ -77,48 +88,56 @@ std::string Row(const std::string& label, const std::string& move, const Score& 
   return out.str();
 }
 
-bool ReviewQuestion(Child& engine, const Question& q, int depth, std::ostream& out) {
+// The engine's best move is found by a free search; then the best move and the candidates
+// are scored together in one search limited to them, so that their scores compare.
+bool ReviewQuestion(Child& engine, const std::string& file, const Question& q, int depth,
+                    std::ostream& out) {
   Chess::Position pos = q.before;
-  const int move = pos.fullmoves;
-  out << "line " << q.line << ": move " << move << (pos.side == Chess::White ? " White" : " Black")
-      << ", " << q.points << (q.points == 1 ? " point" : " points") << "\n";
-  Score best, scores[CandidateWidth + 1];
-  std::string bestMove, ignored;
-  if (!Search(engine, q, depth, "", best, bestMove)) return false;
+  out << file << ":" << q.line << ": move " << pos.fullmoves
+      << (pos.side == Chess::White ? " White" : " Black") << ", " << q.points
+      << (q.points == 1 ? " point" : " points") << "\n";
+  std::map<std::string, Score> free, scores;
+  std::string best, ignored;
+  if (!Search(engine, q, depth, {}, free, best)) return false;
+  std::vector<std::string> moves = {best};
+  for (int k = 1; k <= CandidateWidth; ++k) {
+    const std::string m = Chess::ToCoordinate(q.moves[k]);
+    if (std::find(moves.begin(), moves.end(), m) == moves.end()) moves.push_back(m);
+  }
+  if (!Search(engine, q, depth, moves, scores, ignored)) return false;
+  for (const auto& [move, score] : scores)
+    if (score.Ordered() > scores[best].Ordered()) best = move;
   Chess::Move m;
   std::string reason;
-  const std::string fullText =
-      Chess::FromCoordinate(pos, bestMove, m, reason) ? CandidateText(pos, m) : bestMove;
-  for (int k = 1; k <= CandidateWidth; ++k)
-    if (!Search(engine, q, depth, Chess::ToCoordinate(q.moves[k]), scores[k], ignored))
-      return false;
-  // A search limited to one move can see further than the full one at the same depth.
-  std::string bestText = fullText;
-  for (int k = 1; k <= CandidateWidth; ++k)
-    if (scores[k].Ordered() > best.Ordered()) best = scores[k], bestText = q.texts[k];
-  out << Row("best", bestText, best) << "\n";
+  const std::string bestText =
+      Chess::FromCoordinate(pos, best, m, reason) ? CandidateText(pos, m) : best;
+  const Score answer = scores[Chess::ToCoordinate(q.moves[1])];
+  out << Row("best", bestText, scores[best]) << "\n";
   for (int k = 1; k <= CandidateWidth; ++k) {
-    std::string line = Row(k == 1 ? "answer" : "other", q.texts[k], scores[k]);
-    if (k > 1 && scores[k].Ordered() >= scores[1].Ordered() - CloseCall)
+    const Score score = scores[Chess::ToCoordinate(q.moves[k])];
+    std::string line = Row(k == 1 ? "answer" : "other", q.texts[k], score);
+    if (k > 1 && score.Ordered() > answer.Ordered())
+      line += "  warning: better than the answer";
+    else if (k > 1 && score.Ordered() >= answer.Ordered() - CloseCall)
       line += "  warning: within 0.5 pawns of the answer";
     out << line << "\n";
   }
-  if (best.Ordered() - scores[1].Ordered() > AnswerMargin)
+  if (scores[best].Ordered() - answer.Ordered() > AnswerMargin)
     out << "  warning: the answer is more than 1 pawn worse than the best move\n";
   return true;
 }
 
 }  // namespace
 
-bool ReviewQuestions(const std::vector<Question>& questions, const std::string& path, int depth,
-                     std::ostream& out, std::string& reason) {
+bool ReviewQuestions(const std::string& file, const std::vector<Question>& questions,
+                     const std::string& path, int depth, std::ostream& out, std::string& reason) {
   Child engine;
-  if (!StartChild(engine, path, reason)) return false;
+  if (!StartChild(engine, path, reason)) return reason = "cannot start the engine " + path + ": " + reason, false;
   WriteLine(engine, "uci");
   bool ok = WaitFor(engine, "uciok");
   WriteLine(engine, "setoption name Threads value 1");
   WriteLine(engine, "setoption name Hash value 16");
-  for (const Question& q : questions) ok = ok && ReviewQuestion(engine, q, depth, out);
+  for (const Question& q : questions) ok = ok && ReviewQuestion(engine, file, q, depth, out);
   WriteLine(engine, "quit");
   StopChild(engine);
   if (!ok) reason = "the engine " + path + " stopped answering";

@@ -109,7 +109,7 @@ void RecordChecker::MoveLine(int line, const std::string& text) {
 
 void RecordChecker::QuestionLine(int line, const std::string& movePart, int value,
                                  const std::string (&candidates)[CandidateWidth + 1],
-                                 const std::string& explanation) {
+                                 const std::string& explanation, int explanationLine) {
   lines += 2;
   if (!firstQuestion) firstQuestion = lines - 1;
   points += value;
@@ -157,9 +157,9 @@ void RecordChecker::QuestionLine(int line, const std::string& movePart, int valu
   }
   if (value < 1 || value > 9) report.Add(file, line, "points must be a digit from 1 to 9");
   if (explanation.size() < 3)
-    report.Add(file, line + 1, "an explanation shorter than 3 characters ends the game");
+    report.Add(file, explanationLine, "an explanation shorter than 3 characters ends the game");
   if (explanation.size() > MaxExplanation)
-    report.Add(file, line + 1,
+    report.Add(file, explanationLine,
                "explanation of " + std::to_string(explanation.size()) +
                    " characters: at most 78 fit one row with the full stop");
   questions.push_back(q);

@@ -47,10 +47,10 @@ struct RecordChecker {
   // A move line: "e2e4", "e7e8q", "0-0", "000".
   void MoveLine(int line, const std::string& text);
   // A question line already split into its move part (characters 1 to 4), points and
-  // candidates, with the explanation line that follows it.
+  // candidates, with the explanation that follows it and the line where that stands.
   void QuestionLine(int line, const std::string& movePart, int points,
                     const std::string (&candidates)[CandidateWidth + 1],
-                    const std::string& explanation);
+                    const std::string& explanation, int explanationLine);
   // The rules for the whole record, reported at the line given.
   void Finish(int line);
 

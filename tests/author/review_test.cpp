@@ -1,0 +1,55 @@
+#include <unistd.h>
+
+#include "tool.h"
+
+namespace {
+
+using AuthorTest::Author;
+
+const std::string Fixtures = FIXTURES;
+
+bool EngineInstalled() {
+  return access("/usr/games/stockfish", X_OK) == 0 ||
+         std::system("command -v stockfish > /dev/null 2>&1") == 0;
+}
+
+int Count(const std::string& text, const std::string& word) {
+  int n = 0;
+  for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+  return n;
+}
+
+TEST(Review, ScoresEveryCandidateTheSameWayEachTime) {
+  if (!EngineInstalled()) GTEST_SKIP() << "stockfish is not installed: review not tried";
+  const auto scratch = AuthorTest::Scratch();
+  const auto first = Author("review --depth 8 " + Fixtures + "/game.pgn", scratch);
+  EXPECT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(Count(first.out, " points\n"), 6) << first.out;
+  EXPECT_EQ(Count(first.out, "  best "), 6);
+  EXPECT_EQ(Count(first.out, "  answer "), 6);
+  EXPECT_EQ(Count(first.out, "  other "), 18);
+  EXPECT_NE(first.out.find("/game.pgn:11: move 6 Black, 9 points\n"), std::string::npos) << first.out;
+  EXPECT_EQ(Author("review --depth 8 " + Fixtures + "/game.pgn", scratch).out, first.out);
+}
+
+TEST(Review, ShowsMateAsMovesToMate) {
+  if (!EngineInstalled()) GTEST_SKIP() << "stockfish is not installed: review not tried";
+  const auto scratch = AuthorTest::Scratch();
+  AuthorTest::Write(scratch / "mate.pgn",
+                    "[White \"A\"]\n\n1. e4 e5 2. Bc4 Nc6 3. Qh5 Nf6 4. Qxf7# {Q9: Qxe5+ Qh4 "
+                    "Qh6 | Mate on f7} 1-0\n");
+  const auto run = Author("review --depth 6 mate.pgn", scratch);
+  EXPECT_NE(run.out.find("  best    Qxf7         #1\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("  answer  Qxf7         #1\n"), std::string::npos) << run.out;
+  EXPECT_EQ(Count(run.out, "warning"), 0) << run.out;
+}
+
+TEST(Review, SaysWhenTheEngineCannotRun) {
+  const auto scratch = AuthorTest::Scratch();
+  const auto run = Author("review --engine /nonexistent/engine " + Fixtures + "/game.pgn", scratch);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("cannot start the engine /nonexistent/engine"), std::string::npos)
+      << run.err;
+}
+
+}  // namespace
