@@ -1,0 +1,225 @@
+// The rating screen and the hall of fame through the headless runner, with fame.txt on disk.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "harness.h"
+
+using namespace Quizb;
+
+namespace {
+
+class FameScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = NewFolder();
+    WriteCatalogue(folder, TwoQuestionGame);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
+  }
+  // Plays game `row` of `page` to the hall of fame and snaps it.
+  Snap Visit(int page, int row, bool firstRight, bool secondRight) {
+    Session session(folder);
+    OpenGame(session, page, row);
+    PlayToHallOfFame(session, firstRight, secondRight);
+    Snap snap = session.SnapNow("fame");
+    session.Send("key x");
+    EXPECT_EQ(session.Finish(), 0);
+    return snap;
+  }
+  std::vector<std::string> EmptyFame() { return std::vector<std::string>(80, ""); }
+  std::string folder;
+};
+
+struct RatingCase {
+  bool firstRight, secondRight;
+  const char* total;
+  int bandRow;
+  const char* name;
+};
+
+TEST_F(FameScreen, RatingScreenListsTheBandsAndHighlightsTheOneReached) {
+  const RatingCase cases[] = {{true, true, "12", 10, "category 4 player"},
+                              {false, false, "0", 9, "category 5 player"}};
+  const char* bands[] = {"0 -10 category 5 player (below 1000)",
+                         "11-15 category 4 player (1000-1199)",
+                         "16-20 category 3 player (1200-1399)",
+                         "21-25 category 2 player (1400-1599)",
+                         "26-30 category 1 player (1600-1799)",
+                         "31-35 expert            (1800-1999)",
+                         "36-40 candidate master  (2000-2199)",
+                         "41-45 national master   (2200-2399)",
+                         "46-50 international master"};
+  for (const auto& c : cases) {
+    WriteLines(folder, "fame.txt", EmptyFame());
+    Session session(folder);
+    OpenGame(session, 1, 1);
+    StepToFirstQuestion(session);
+    AnswerByDigit(session, "question1", FirstCandidates, c.firstRight);
+    AnswerByDigit(session, "question2", SecondCandidates, c.secondRight);
+    const Snap finished = session.SnapNow("finished");
+    EXPECT_EQ(finished.Cells(19, 4, 19), "YOU HAVE FINISHED! ");
+    EXPECT_GT(finished.CountInRow(19, 4, 21, 6), 0) << "the line is brown";
+    EXPECT_EQ(Trimmed(finished.Cells(25, 1, 80)), "eXit      Main      Next");
+    session.Send("key n");
+    const Snap rating = session.SnapNow("rating");
+    EXPECT_EQ(Trimmed(rating.Row(2)), "RATING");
+    EXPECT_EQ(Trimmed(rating.Row(3)), std::string("Your total score was ") + c.total);
+    EXPECT_EQ(Trimmed(rating.Row(4)), "out of a possible 50");
+    EXPECT_EQ(Trimmed(rating.Row(6)), "Scores approximate the following");
+    EXPECT_EQ(Trimmed(rating.Row(7)), "Australian chess federation ratings.");
+    for (int b = 1; b <= 9; ++b) {
+      EXPECT_EQ(Trimmed(rating.Row(8 + b)), bands[b - 1]) << "band " << b;
+      const bool highlighted = 8 + b == c.bandRow;
+      EXPECT_EQ(rating.CountInRow(8 + b, 14, 66, 5) > 0, highlighted) << "band " << b << " magenta";
+      EXPECT_EQ(rating.CountInRow(8 + b, 14, 66, 8) > 0, !highlighted) << "band " << b << " grey";
+    }
+    EXPECT_EQ(Trimmed(rating.Row(18)), "(approx 2400+)");
+    EXPECT_EQ(Trimmed(rating.Row(20)), std::string("You achieved a ") + c.name);
+    EXPECT_EQ(Trimmed(rating.Row(21)), "performance rating");
+    session.Send("key m");  // Main from the rating screen records nothing
+    EXPECT_EQ(Trimmed(session.SnapNow("menu").Row(2)), "CLICK ON YOUR CHOICE");
+    session.Send("key 5");
+    EXPECT_EQ(session.Finish(), 0);
+    EXPECT_EQ(ReadCrLfLines(folder, "fame.txt"), EmptyFame());
+  }
+}
+
+TEST_F(FameScreen, FirstVisitEntersTheTotalWithTodaysDate) {
+  WriteLines(folder, "fame.txt", EmptyFame());
+  const Snap snap = Visit(1, 7, true, true);
+  EXPECT_EQ(Trimmed(snap.Row(2)), "HALL OF FAME of QUORVELLAN PLAYERS");
+  EXPECT_GT(snap.CountInRow(2, 20, 60, 5), 0) << "the heading is magenta";
+  EXPECT_EQ(Trimmed(snap.Row(23)), "12 was the highest score for game 7");
+  EXPECT_EQ(snap.Cells(9, 12, 30), "game 7     12  07-04-1998     ");
+  EXPECT_GT(snap.CountInRow(9, 22, 36, 1), 0) << "score and date are blue";
+  EXPECT_GT(snap.CountInRow(9, 12, 18, 8), 0) << "the game number is grey";
+  EXPECT_EQ(Trimmed(snap.Cells(3, 12, 60)), "game 1                        game 21");
+  EXPECT_EQ(Trimmed(snap.Cells(22, 12, 60)), "game 20                       game 40");
+  std::vector<std::string> expected = EmptyFame();
+  expected[12] = " 12";
+  expected[13] = "07-04-1998";
+  EXPECT_EQ(ReadRaw(folder, "fame.txt").size(), 80 * 2 + 3 + 10) << "80 lines, each ended by CR LF";
+  EXPECT_EQ(ReadCrLfLines(folder, "fame.txt"), expected);
+}
+
+TEST_F(FameScreen, EqualOrLowerTotalChangesNothingAndOtherScoresLoseTheirBlank) {
+  std::vector<std::string> fame = EmptyFame();
+  fame[0] = " 9";
+  fame[1] = "01-01-1990";
+  fame[12] = "12";
+  fame[13] = "02-02-1992";
+  WriteLines(folder, "fame.txt", fame);
+  const Snap snap = Visit(1, 7, true, true);
+  EXPECT_EQ(Trimmed(snap.Row(23)), "");
+  EXPECT_EQ(snap.Cells(9, 22, 15), "12   02-02-1992");
+  EXPECT_EQ(snap.Cells(3, 22, 15), "9    01-01-1990");
+  fame[0] = "9";
+  EXPECT_EQ(ReadCrLfLines(folder, "fame.txt"), fame);
+}
+
+TEST_F(FameScreen, ZeroNeverEnters) {
+  WriteLines(folder, "fame.txt", EmptyFame());
+  const Snap snap = Visit(1, 2, false, false);
+  EXPECT_EQ(Trimmed(snap.Row(23)), "");
+  EXPECT_EQ(ReadCrLfLines(folder, "fame.txt"), EmptyFame());
+}
+
+TEST_F(FameScreen, OlympiadGamesFillTheRightHandColumn) {
+  WriteLines(folder, "fame.txt", EmptyFame());
+  const Snap snap = Visit(2, 3, false, true);
+  EXPECT_EQ(Trimmed(snap.Row(23)), "7 was the highest score for game 23");
+  EXPECT_EQ(snap.Cells(5, 42, 25), "game 23    7   07-04-1998");
+  EXPECT_EQ(Trimmed(snap.Cells(5, 20, 20)), "");
+  const std::vector<std::string> lines = ReadCrLfLines(folder, "fame.txt");
+  ASSERT_EQ(lines.size(), 80u);
+  EXPECT_EQ(lines[44], " 7");
+  EXPECT_EQ(lines[45], "07-04-1998");
+}
+
+TEST_F(FameScreen, OnlyExitAndMainLeave) {
+  WriteLines(folder, "fame.txt", EmptyFame());
+  Session session(folder);
+  OpenGame(session, 1, 1);
+  PlayToHallOfFame(session, true, false);
+  for (const char* key : {"key n", "key r", "click 320 200", "key 1"}) {
+    session.Send(key);
+    EXPECT_EQ(Trimmed(session.SnapNow("still").Row(2)), "HALL OF FAME of QUORVELLAN PLAYERS")
+        << key;
+  }
+  session.Send("key m");
+  EXPECT_EQ(Trimmed(session.SnapNow("menu").Row(2)), "CLICK ON YOUR CHOICE");
+  session.Send("key 5");
+  EXPECT_EQ(session.Finish(), 0);
+  EXPECT_EQ(ReadCrLfLines(folder, "fame.txt")[0], " 5");
+}
+
+struct ShortFameCase {
+  const char* name;
+  bool present;
+  std::string contents;
+};
+
+// A missing, empty or short file reads as one that has ended: every later text a single blank.
+TEST_F(FameScreen, MissingEmptyOrShortFileIsCompletedWithBlanks) {
+  const ShortFameCase cases[] = {{"missing", false, ""},
+                                 {"empty", true, ""},
+                                 {"short", true, "8\r\n03-03-1993\r\n 6 \r\n"},
+                                 {"no last line end", true, "8\r\n03-03-1993\r\n6"}};
+  for (const auto& c : cases) {
+    std::filesystem::remove(folder + "/fame.txt");
+    if (c.present) WriteRaw(folder, "fame.txt", c.contents);
+    const Snap snap = Visit(1, 1, true, true);
+    EXPECT_EQ(Trimmed(snap.Row(23)), "12 was the highest score for game 1") << c.name;
+    EXPECT_EQ(Trimmed(snap.Row(2)), "HALL OF FAME of QUORVELLAN PLAYERS") << c.name;
+    std::vector<std::string> expected(80, " ");
+    if (c.contents.size() > 0) {
+      expected[2] = "6";
+      expected[3] = " ";
+      EXPECT_EQ(snap.Cells(4, 12, 11), "game 2    6") << c.name;
+    }
+    expected[0] = " 12";
+    expected[1] = "07-04-1998";
+    EXPECT_EQ(ReadCrLfLines(folder, "fame.txt"), expected) << c.name;
+  }
+}
+
+TEST_F(FameScreen, FailedWriteIsReportedAndKeepsTheOldFile) {
+  std::vector<std::string> fame = EmptyFame();
+  fame[0] = "3";
+  WriteLines(folder, "fame.txt", fame);
+  const std::string old = ReadRaw(folder, "fame.txt");
+  std::filesystem::create_directory(folder + "/fame.txt.new");
+  const Snap snap = Visit(1, 1, true, true);
+  EXPECT_EQ(Trimmed(snap.Row(23)), "12 was the highest score for game 1");
+  EXPECT_NE(snap.Row(24).find("fame.txt NOT SAVED"), std::string::npos) << snap.Row(24);
+  EXPECT_GT(snap.CountInRow(24, 1, 80, 4), 0) << "the report is red";
+  EXPECT_EQ(ReadRaw(folder, "fame.txt"), old);
+}
+
+TEST_F(FameScreen, ReadOnlyFolderKeepsTheOldFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  WriteLines(folder, "fame.txt", EmptyFame());
+  const std::string old = ReadRaw(folder, "fame.txt");
+  Session session(folder);
+  OpenGame(session, 1, 1);
+  StepToFirstQuestion(session);
+  AnswerByDigit(session, "question1", FirstCandidates, true);
+  AnswerByDigit(session, "question2", SecondCandidates, true);
+  session.SnapNow("finished");
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::remove);
+  session.Send("key n");
+  session.Send("key n");
+  session.Send("key x");
+  EXPECT_EQ(session.Finish(), 0);
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+  EXPECT_EQ(ReadRaw(folder, "fame.txt"), old);
+}
+
+}  // namespace
