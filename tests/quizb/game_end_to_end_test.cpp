@@ -56,7 +56,7 @@ TEST(GameEndToEnd, ChooseStepAnswerRateAndEnterTheHallOfFame) {
   EXPECT_EQ(rating.CountInRow(10, 14, 66, 5), 0);
 
   session.Send("key n");
-  const Snap fame = session.SnapNow("fame");
+  const Snap fame = session.SnapNow("famescreen");
   EXPECT_EQ(Trimmed(fame.Row(23)), "7 was the highest score for game 3");
   EXPECT_EQ(fame.Cells(5, 12, 25), "game 3     7   11-30-2026");
   session.Send("key x");
@@ -70,4 +70,5 @@ TEST(GameEndToEnd, ChooseStepAnswerRateAndEnterTheHallOfFame) {
     if (i == 4 || i == 5) continue;
     EXPECT_EQ(lines[i], "") << "line " << i + 1;
   }
+  RemoveFolderUnlessFailed(folder);
 }

@@ -84,6 +84,12 @@ std::string NewFolder() {
   return pattern;
 }
 
+void RemoveFolderUnlessFailed(const std::string& folder) {
+  std::error_code ignored;
+  fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
+  if (!::testing::Test::HasFailure()) fs::remove_all(folder, ignored);
+}
+
 void WriteLines(const std::string& folder, const std::string& name,
                 const std::vector<std::string>& lines) {
   std::string bytes;
@@ -144,6 +150,8 @@ void Session::Send(const std::string& line) {
 }
 
 Snap Session::SnapNow(const std::string& name) {
+  fs::remove(PathOf(folder_, name + ".txt"));
+  fs::remove(PathOf(folder_, name + ".png"));
   Send("snap " + name);
   if (!WaitForSnap(folder_, name))
     throw std::runtime_error("no snapshot " + name + ": " + Errors());

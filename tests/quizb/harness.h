@@ -9,6 +9,8 @@ namespace Quizb {
 
 // A fresh empty folder under the system's temporary folder.
 std::string NewFolder();
+// Removes the folder, unless the test failed and its snapshots are worth a look.
+void RemoveFolderUnlessFailed(const std::string& folder);
 // Writes the lines, each ended by CR LF.
 void WriteLines(const std::string& folder, const std::string& name,
                 const std::vector<std::string>& lines);

@@ -13,6 +13,7 @@ namespace {
 class QuizScreen : public ::testing::Test {
  protected:
   void SetUp() override { folder = NewFolder(); }
+  void TearDown() override { RemoveFolderUnlessFailed(folder); }
   std::string folder;
 };
 
@@ -178,7 +179,8 @@ TEST_F(QuizScreen, GameHeadingNamesPlayersPlaceAndYear) {
   std::vector<std::string> catalogue;
   for (int g = 1; g <= 20; ++g) {
     catalogue.push_back("game.txt");
-    catalogue.push_back(g == 3 ? "03 North, South Here 1990  1-0" : "01 Alpha-Beta Town 1990  1-0");
+    catalogue.push_back(g == 3 ? "\"03 North, South Here 1990  1-0\""
+                               : "01 Alpha-Beta Town 1990  1-0");
   }
   for (int g = 1; g <= 20; ++g) {
     catalogue.push_back("ogame.txt");
