@@ -1,0 +1,43 @@
+// The desktop back-end's shared state: one window, its renderer and the event pump.
+#pragma once
+#include <SDL.h>
+
+#include <deque>
+#include <string>
+
+#include "host/common/view.h"
+#include "host/i_video.h"
+
+namespace SdlHost {
+
+extern SDL_Window* Window;
+extern std::deque<std::string> Keys;
+extern int PointerX, PointerY;  // in page pixels
+extern int ButtonsDown;         // bit 0 left, bit 1 right, as the buttons are now
+extern int ButtonsLatched;      // presses not yet reported, so a quick click is never lost
+
+// Opens the window and renderer on first use; false when the desktop refuses.
+bool OpenWindow();
+// Handles every waiting event and shows the page when it has changed.
+void Pump();
+// Blocks for up to `ms` milliseconds or until an event arrives, then pumps.
+void Idle(int ms);
+// Shows the page now if it changed since it was last shown and a display refresh has passed.
+void PresentIfDue();
+// The view rectangle in renderer output pixels, and the output to window scale.
+Host::ViewRect View();
+// A window position (in window coordinates) as a page pixel.
+void WindowToPage(int x, int y, int& pageX, int& pageY);
+// Switches between a window and desktop full screen.
+void ToggleFullScreen();
+
+// The key text of a key without a character, or "" (Enter, Esc, Backspace, Tab, the arrows,
+// Home, End, PgUp, PgDn, Ins, Del, F1 to F10).
+std::string SpecialKeyText(SDL_Keycode key);
+// The key text of typed UTF-8 text: one Latin-1 character, or "" when it has none.
+std::string TypedKeyText(const char* utf8);
+
+// Shuts SDL down.
+void Close();
+
+}  // namespace SdlHost

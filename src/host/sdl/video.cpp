@@ -1,0 +1,221 @@
+// The desktop window: the visible page scaled up crisply at 4:3, shown when it changes.
+#include <iostream>
+
+#include "host/sdl/sdl_host.h"
+#include "shell/program.h"
+
+namespace SdlHost {
+
+SDL_Window* Window;
+
+namespace {
+
+SDL_Renderer* Renderer;
+SDL_Texture* Page;          // the page at 640 x 350, one texel per pixel
+SDL_Texture* Intermediate;  // the page scaled up by whole numbers, nearest neighbour
+int IntermediateSx, IntermediateSy;
+const Host::Screen* Shown;
+std::uint32_t ShownVersion;
+bool Stale = true;  // the window needs drawing whatever the version says
+Uint32 LastPresent;
+Uint32 FrameMs = 16;
+
+void FillPage() {
+  Uint32 colours[16];
+  for (int i = 0; i < 16; ++i) {
+    const Host::Rgb c = Host::ShownColour(*Shown, i);
+    colours[i] = 0xFF000000u | c.r << 16 | c.g << 8 | c.b;
+  }
+  void* pixels;
+  int pitch;
+  if (SDL_LockTexture(Page, nullptr, &pixels, &pitch) != 0) return;
+  const auto& page = Shown->pages[Shown->visiblePage & 1];
+  for (int y = 0; y < Host::ScreenHeight; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
+    for (int x = 0; x < Host::ScreenWidth; ++x) row[x] = colours[page[y][x] & 15];
+  }
+  SDL_UnlockTexture(Page);
+}
+
+// The intermediate texture for the current view; null when the renderer cannot draw to one.
+SDL_Texture* ScaledPage(const Host::ViewRect& view) {
+  int sx, sy;
+  Host::UpscaleFactors(view, sx, sy);
+  if (Intermediate && sx == IntermediateSx && sy == IntermediateSy) return Intermediate;
+  if (Intermediate) SDL_DestroyTexture(Intermediate);
+  Intermediate = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                   Host::ScreenWidth * sx, Host::ScreenHeight * sy);
+  if (Intermediate) SDL_SetTextureScaleMode(Intermediate, SDL_ScaleModeLinear);
+  IntermediateSx = sx;
+  IntermediateSy = sy;
+  return Intermediate;
+}
+
+void Present() {
+  FillPage();
+  const Host::ViewRect view = View();
+  const SDL_Rect target{view.x, view.y, view.w, view.h};
+  SDL_Texture* scaled = ScaledPage(view);
+  if (scaled && SDL_SetRenderTarget(Renderer, scaled) == 0) {
+    SDL_RenderCopy(Renderer, Page, nullptr, nullptr);
+    SDL_SetRenderTarget(Renderer, nullptr);
+  } else {
+    scaled = Page;
+  }
+  SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
+  SDL_RenderClear(Renderer);
+  SDL_RenderCopy(Renderer, scaled, nullptr, &target);
+  SDL_RenderPresent(Renderer);
+  ShownVersion = Shown->version;
+  Stale = false;
+  LastPresent = SDL_GetTicks();
+}
+
+void HandleWindowEvent(const SDL_WindowEvent& event) {
+  if (event.event == SDL_WINDOWEVENT_CLOSE) Shell::EndProgram(0);
+  if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+    Stale = true;
+}
+
+void HandleKey(const SDL_KeyboardEvent& event) {
+  const SDL_Keycode key = event.keysym.sym;
+  if (key == SDLK_F11 ||
+      ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.keysym.mod & KMOD_ALT))) {
+    if (!event.repeat) ToggleFullScreen();
+    return;
+  }
+  const std::string text = SpecialKeyText(key);
+  if (!text.empty()) Keys.push_back(text);
+}
+
+void HandleButton(const SDL_MouseButtonEvent& event) {
+  const int bit = event.button == SDL_BUTTON_LEFT ? 1 : event.button == SDL_BUTTON_RIGHT ? 2 : 0;
+  WindowToPage(event.x, event.y, PointerX, PointerY);
+  if (event.type == SDL_MOUSEBUTTONDOWN) {
+    ButtonsDown |= bit;
+    ButtonsLatched |= bit;
+  } else {
+    ButtonsDown &= ~bit;
+  }
+}
+
+void Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      Shell::EndProgram(0);
+    case SDL_WINDOWEVENT:
+      HandleWindowEvent(event.window);
+      break;
+    case SDL_KEYDOWN:
+      HandleKey(event.key);
+      break;
+    case SDL_TEXTINPUT: {
+      const std::string text = TypedKeyText(event.text.text);
+      if (!text.empty()) Keys.push_back(text);
+      break;
+    }
+    case SDL_MOUSEMOTION:
+      WindowToPage(event.motion.x, event.motion.y, PointerX, PointerY);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      HandleButton(event.button);
+      break;
+    default:
+      break;
+  }
+  // The PC's keyboard buffer holds fifteen keystrokes; later ones are lost.
+  while (Keys.size() > 15) Keys.pop_back();
+}
+
+}  // namespace
+
+bool OpenWindow() {
+  if (Window) return true;
+  SDL_Rect desktop{0, 0, 1280, 1024};
+  SDL_GetDisplayUsableBounds(0, &desktop);
+  int w, h;
+  Host::FirstWindowSize(desktop.w, desktop.h, w, h);
+  Window = SDL_CreateWindow("Quorvellan", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!Window) return false;
+  SDL_SetWindowMinimumSize(Window, 320, 240);
+  Renderer = SDL_CreateRenderer(Window, -1, 0);
+  if (!Renderer) return false;
+  Page = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                           Host::ScreenWidth, Host::ScreenHeight);
+  if (!Page) return false;
+  SDL_SetTextureScaleMode(Page, SDL_ScaleModeNearest);
+  SDL_DisplayMode mode;
+  if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0)
+    FrameMs = 1000 / mode.refresh_rate;
+  SDL_ShowCursor(SDL_DISABLE);
+  SDL_StartTextInput();
+  return true;
+}
+
+void PresentIfDue() {
+  if (!Shown || (Shown->version == ShownVersion && !Stale)) return;
+  if (SDL_GetTicks() - LastPresent >= FrameMs) Present();
+}
+
+void Pump() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) Handle(event);
+  PresentIfDue();
+}
+
+void Idle(int ms) {
+  SDL_WaitEventTimeout(nullptr, ms);
+  Pump();
+}
+
+Host::ViewRect View() {
+  int w = Host::ScreenWidth, h = Host::ScreenHeight;
+  if (Renderer) SDL_GetRendererOutputSize(Renderer, &w, &h);
+  return Host::FitView(w, h);
+}
+
+void WindowToPage(int x, int y, int& pageX, int& pageY) {
+  int windowW = 1, windowH = 1, outputW = 1, outputH = 1;
+  if (Window) SDL_GetWindowSize(Window, &windowW, &windowH);
+  if (Renderer) SDL_GetRendererOutputSize(Renderer, &outputW, &outputH);
+  // On a HiDPI desktop the window's coordinates are points, the renderer's are pixels.
+  Host::ViewToPage(View(), x * outputW / std::max(windowW, 1), y * outputH / std::max(windowH, 1),
+                   pageX, pageY);
+}
+
+void ToggleFullScreen() {
+  const bool full = SDL_GetWindowFlags(Window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(Window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  Stale = true;
+}
+
+void Close() {
+  if (Intermediate) SDL_DestroyTexture(Intermediate);
+  if (Page) SDL_DestroyTexture(Page);
+  if (Renderer) SDL_DestroyRenderer(Renderer);
+  if (Window) SDL_DestroyWindow(Window);
+  Intermediate = Page = nullptr;
+  Renderer = nullptr;
+  Window = nullptr;
+  SDL_Quit();
+}
+
+}  // namespace SdlHost
+
+namespace Host {
+
+void AttachScreen(const Screen* screen) {
+  if (!SdlHost::OpenWindow()) {
+    std::cerr << "Quorvellan: cannot open a window: " << SDL_GetError() << '\n';
+    Shell::EndProgram(1);
+  }
+  SdlHost::Shown = screen;
+  SdlHost::Stale = true;
+}
+
+// Every mode of the probe is accepted: the window shows only the program's own page.
+bool SetVideoMode(int) { return true; }
+
+}  // namespace Host

@@ -1,0 +1,80 @@
+// Where the window shows the page, and where the pointer lands on it.
+#include "host/common/view.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(View, FitsA43ViewWithBarsWhereTheShapesDiffer) {
+  struct Case {
+    int w, h;
+    Host::ViewRect view;
+  };
+  const Case cases[] = {
+      {1280, 960, {0, 0, 1280, 960}},      // exactly 4:3
+      {1920, 1080, {240, 0, 1440, 1080}},  // wide: bars left and right
+      {800, 800, {0, 100, 800, 600}},      // tall: bars above and below
+      {641, 480, {0, 0, 640, 480}},
+  };
+  for (const Case& c : cases) {
+    const Host::ViewRect v = Host::FitView(c.w, c.h);
+    EXPECT_EQ(v.x, c.view.x) << c.w << "x" << c.h;
+    EXPECT_EQ(v.y, c.view.y) << c.w << "x" << c.h;
+    EXPECT_EQ(v.w, c.view.w) << c.w << "x" << c.h;
+    EXPECT_EQ(v.h, c.view.h) << c.w << "x" << c.h;
+  }
+}
+
+TEST(View, UpscalesByWholeNumbersToAtLeastTheView) {
+  const std::pair<Host::ViewRect, std::pair<int, int>> cases[] = {
+      {{0, 0, 640, 480}, {1, 2}},
+      {{0, 0, 1280, 960}, {2, 3}},
+      {{0, 0, 1440, 1080}, {3, 4}},
+      {{0, 0, 320, 240}, {1, 1}},
+  };
+  for (const auto& [view, factors] : cases) {
+    int sx, sy;
+    Host::UpscaleFactors(view, sx, sy);
+    EXPECT_EQ(sx, factors.first) << view.w;
+    EXPECT_EQ(sy, factors.second) << view.w;
+  }
+}
+
+TEST(View, PointerMapsBackToPagePixels) {
+  const Host::ViewRect view{240, 0, 1440, 1080};  // 1920 x 1080 output
+  struct Case {
+    int x, y, pageX, pageY;
+  };
+  const Case cases[] = {
+      {240, 0, 0, 0},
+      {1679, 1079, 639, 349},  // the view's corners
+      {0, 500, 0, 162},
+      {1919, 500, 639, 162},            // on the bars: clamped to the edge
+      {240 + 1440 / 2, 540, 320, 175},  // the centre
+      {242, 3, 0, 0},
+      {243, 4, 1, 1},  // 2.25 and 3.086 output pixels a page pixel
+  };
+  for (const Case& c : cases) {
+    int x, y;
+    Host::ViewToPage(view, c.x, c.y, x, y);
+    EXPECT_EQ(x, c.pageX) << c.x << "," << c.y;
+    EXPECT_EQ(y, c.pageY) << c.x << "," << c.y;
+  }
+}
+
+TEST(View, FirstWindowFitsTheDesktopComfortably) {
+  const std::pair<std::pair<int, int>, std::pair<int, int>> cases[] = {
+      {{2560, 1400}, {1600, 1200}},
+      {{1920, 1040}, {1280, 960}},
+      {{1280, 1024}, {960, 720}},
+      {{800, 600}, {640, 480}},
+  };
+  for (const auto& [desktop, window] : cases) {
+    int w, h;
+    Host::FirstWindowSize(desktop.first, desktop.second, w, h);
+    EXPECT_EQ(w, window.first) << desktop.first;
+    EXPECT_EQ(h, window.second) << desktop.first;
+  }
+}
+
+}  // namespace
