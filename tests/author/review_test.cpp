@@ -32,6 +32,17 @@ TEST(Review, ScoresEveryCandidateTheSameWayEachTime) {
   EXPECT_EQ(Author("review --depth 8 " + Fixtures + "/game.pgn", scratch).out, first.out);
 }
 
+TEST(Review, ReadsARecordThroughTheProgramsLoader) {
+  if (!EngineInstalled()) GTEST_SKIP() << "stockfish is not installed: review not tried";
+  const auto scratch = AuthorTest::Scratch();
+  const auto run = Author("review --depth 4 " + Fixtures + "/game.txt", scratch);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Count(run.out, "  answer "), 6);
+  EXPECT_NE(run.out.find("game.txt:5: move 3 White, 9 points\n  best "), std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("game.txt:14: move 6 Black"), std::string::npos) << run.out;
+}
+
 TEST(Review, ShowsMateAsMovesToMate) {
   if (!EngineInstalled()) GTEST_SKIP() << "stockfish is not installed: review not tried";
   const auto scratch = AuthorTest::Scratch();
