@@ -1,4 +1,7 @@
 // File services for hosts with an ordinary file system: the current directory.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +18,16 @@ namespace {
 bool IsBareName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." &&
          name.find_first_of("/\\") == std::string::npos && name.find(':') == std::string::npos;
+}
+
+bool WriteAll(int fd, const std::string& contents) {
+  for (std::size_t done = 0; done < contents.size();) {
+    const ssize_t n = write(fd, contents.data() + done, contents.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
 }
 }  // namespace
 
@@ -45,24 +58,29 @@ bool ReplaceFile(const std::string& name, const std::string& contents, std::stri
     return false;
   }
   const std::string temporary = name + ".new";
-  std::FILE* out = std::fopen(temporary.c_str(), "wb");
-  if (!out) {
+  const int out = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (out < 0) {
     reason = std::strerror(errno);
     return false;
   }
-  const bool written = std::fwrite(contents.data(), 1, contents.size(), out) == contents.size();
+  // The new contents reach the disk before the rename makes them the file, and the folder's
+  // new entry reaches it after: a power cut leaves either the old file or the new one whole.
+  const bool written = WriteAll(out, contents) && fsync(out) == 0;
   const int savedErrno = errno;
-  const bool flushed = std::fflush(out) == 0;
-  const bool closed = std::fclose(out) == 0;
-  if (!written || !flushed || !closed) {
-    reason = std::strerror(savedErrno ? savedErrno : errno);
-    std::remove(temporary.c_str());
+  if (close(out) != 0 || !written) {
+    reason = std::strerror(written ? errno : savedErrno);
+    unlink(temporary.c_str());
     return false;
   }
-  if (std::rename(temporary.c_str(), name.c_str()) != 0) {
+  if (rename(temporary.c_str(), name.c_str()) != 0) {
     reason = std::strerror(errno);
-    std::remove(temporary.c_str());
+    unlink(temporary.c_str());
     return false;
+  }
+  const int folder = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) {
+    fsync(folder);
+    close(folder);
   }
   return true;
 }
