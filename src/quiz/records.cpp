@@ -96,6 +96,7 @@ std::string ReadItemFrom(const std::string& text, std::size_t& position) {
 
 bool LoadGameRecord(const std::string& name) {
   Shell::CloseAllFiles();
+  ClearGameLines();
   LineIndex = 0;
   RecordRefusal.clear();
   Shell::OpenForReading(name);

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "quiz/records.h"
+#include "shell/files.h"
+#include "shell/program.h"
 
 using namespace Quiz;
 
@@ -16,7 +21,39 @@ std::vector<std::string> ItemsOf(const std::string& text) {
   return items;
 }
 
-TEST(ReadItem, FollowsTheItemRules) {
+// Each test runs in a fresh folder of its own, where it writes the files it reads.
+struct InTempFolder : ::testing::Test {
+  std::filesystem::path home, folder;
+  void SetUp() override {
+    char pattern[] = "/tmp/quiza-records-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    home = std::filesystem::current_path();
+    folder = pattern;
+    std::filesystem::current_path(folder);
+  }
+  void TearDown() override {
+    Shell::CloseAllFiles();
+    ClearGameLines();
+    std::filesystem::current_path(home);
+    std::filesystem::remove_all(folder);
+  }
+  static void Write(const std::string& name, const std::string& text) {
+    std::ofstream(name, std::ios::binary) << text;
+  }
+};
+
+std::vector<std::string> ItemsOfFile(const std::string& text) {
+  std::ofstream("items.txt", std::ios::binary) << text;
+  Shell::OpenForReading("items.txt");
+  std::vector<std::string> items;
+  while (!Shell::AtEndOfFile()) items.push_back(ReadItem());
+  Shell::CloseAllFiles();
+  return items;
+}
+
+using ReadItemFile = InTempFolder;
+
+TEST_F(ReadItemFile, FollowsTheItemRules) {
   using Items = std::vector<std::string>;
   struct Case {
     const char* name;
@@ -44,7 +81,10 @@ TEST(ReadItem, FollowsTheItemRules) {
       {"lone quote runs to the end", "\"abc\r\ndef", {"abc\rdef"}},
       {"quote inside a plain item is kept", "a\"b\r\n", {"a\"b"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(ItemsOf(c.text), c.items) << c.name;
+  for (const Case& c : cases) {
+    EXPECT_EQ(ItemsOf(c.text), c.items) << c.name;
+    EXPECT_EQ(ItemsOfFile(c.text), c.items) << c.name << ", from a file";
+  }
 }
 
 TEST(ReadItem, AtTheEndGivesAnEmptyItemAndStays) {
@@ -76,6 +116,60 @@ TEST(LineFields, SplitMovePointsAndCandidates) {
     EXPECT_EQ(PointsValue(c.line), c.value) << c.line;
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(Candidate(c.line, k), c.candidates[k]) << c.line << k;
   }
+}
+
+using LoadGameRecordFile = InTempFolder;
+
+std::string Lines(int count, const std::string& line) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += line + "\r\n";
+  return text;
+}
+
+TEST_F(LoadGameRecordFile, FillsTheTableFromEntryOne) {
+  Write("game.txt", "e2e4\r\ne7e5 \r\n g1f3\r\nd2d43d4  Nf3\r\nA plan, not a trap\r\n");
+  LineIndex = 9;
+  GameLines[7] = "left over";
+  ASSERT_TRUE(LoadGameRecord("game.txt"));
+  const std::string expected[] = {"",       "e2e4",      "e7e5", "g1f3", "d2d43d4  Nf3",
+                                  "A plan", "not a trap"};
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(GameLines[i], expected[i]) << i;
+  for (int i = 7; i <= MaxGameLines; ++i) EXPECT_EQ(GameLines[i], "") << i;
+  EXPECT_EQ(LineIndex, 0);
+  EXPECT_EQ(RecordRefusal, "");
+  EXPECT_TRUE(Shell::AtEndOfFile());  // the record is closed again
+}
+
+TEST_F(LoadGameRecordFile, RefusesWhatTheTableCannotHold) {
+  struct Case {
+    const char* name;
+    std::string text;
+    bool loaded;
+    const char* refusal;
+  } cases[] = {
+      {"200 lines", Lines(200, "e2e4"), true, ""},
+      {"200 lines and empty lines after", Lines(200, "e2e4") + "\r\n\r\n  \r\n", true, ""},
+      {"200 lines, the last without a line end", Lines(199, "e2e4") + "e2e4", true, ""},
+      {"201 lines", Lines(201, "e2e4"), false, "MORE THAN 200 LINES"},
+      {"200 lines and an item after a comma", Lines(199, "e2e4") + "e2e4,x", false,
+       "MORE THAN 200 LINES"},
+      {"a line far past the table", Lines(200, "e2e4") + "\r\n\r\nx\r\n", false,
+       "MORE THAN 200 LINES"},
+      {"an empty file", "", false, "THE RECORD IS EMPTY"},
+      {"a single line feed", "\n", true, ""},
+  };
+  for (const Case& c : cases) {
+    Write("game.txt", c.text);
+    EXPECT_EQ(LoadGameRecord("game.txt"), c.loaded) << c.name;
+    EXPECT_EQ(RecordRefusal, c.refusal) << c.name;
+    if (!c.loaded) {
+      for (int i = 1; i <= MaxGameLines; ++i) EXPECT_EQ(GameLines[i], "") << c.name << i;
+    }
+  }
+}
+
+TEST_F(LoadGameRecordFile, MissingRecordIsFatal) {
+  EXPECT_THROW(LoadGameRecord("absent.txt"), Shell::ExitRequest);
 }
 
 }  // namespace
