@@ -105,25 +105,27 @@ bool NamesGame(int row) { return row >= 1 && row <= RowCount && !CatalogueNames[
 bool IsClick(const std::string& key) { return key.empty(); }
 
 // One event on the list: the highlight moves, a key first prints the row it leaves plainly.
-void TakeListEvent() {
+// False for a click on the headings or on a row without a game: it leaves the highlight where
+// it was and chooses nothing.
+bool TakeListEvent() {
   Shell::WaitForEvent();
   const int command = Shell::HandleCommandBar(Shell::Event);
   const Shell::InputEvent& event = Shell::Event;
   const int row = MoveHighlight(event.key, event.x, event.y, command, HighlightRow);
-  // A click on the headings or on a row without a game leaves the highlight where it was.
-  const bool vacant = IsClick(event.key) && row <= PageRows && !NamesGame(row);
-  if (!vacant) HighlightRow = std::int16_t(row);
+  if (IsClick(event.key) && row <= PageRows && !NamesGame(row)) return false;
+  HighlightRow = std::int16_t(row);
   if (!IsClick(event.key)) {
     PrintRow(PreviousRow, Shell::Grey);
     PreviousRow = HighlightRow;
   }
   PrintRow(HighlightRow, Shell::Magenta);
+  return true;
 }
 
 // Waits for a game row to be chosen (1 to 20), or for the next page (21).
 int AwaitChoice() {
   for (;;) {
-    TakeListEvent();
+    if (!TakeListEvent()) continue;
     if (HighlightRow > PageRows) return NextPage;
     const std::string& key = Shell::Event.key;
     if ((IsClick(key) || key == "\r") && NamesGame(HighlightRow)) return HighlightRow;
