@@ -23,6 +23,8 @@ namespace {
 
 constexpr int FameGames = 40;
 const char* const FameFile = "fame.txt";
+// Texts of a damaged file are shown no wider than their columns, so the table stays whole.
+constexpr std::size_t ScoreWidth = 5, DateWidth = 15;
 
 // The number without the trailing blank of printing: " 12".
 std::string SignedText(int value) {
@@ -74,12 +76,20 @@ void ShowFameTable() {
   for (int i = 1; i <= 20; ++i) {
     const int row = i + 2;
     PrintAt(row, 12, Shell::Grey, "game" + Shell::NumberText(i));
-    PrintAt(row, 22, Shell::Blue, FameScore[i]);
-    PrintAt(row, 27, Shell::Blue, FameDate[i]);
+    PrintAt(row, 22, Shell::Blue, FameScore[i].substr(0, ScoreWidth));
+    PrintAt(row, 27, Shell::Blue, FameDate[i].substr(0, DateWidth));
     PrintAt(row, 42, Shell::Grey, "game" + Shell::NumberText(i + 20));
-    PrintAt(row, 52, Shell::Blue, FameScore[i + 20]);
-    PrintAt(row, 57, Shell::Blue, FameDate[i + 20]);
+    PrintAt(row, 52, Shell::Blue, FameScore[i + 20].substr(0, ScoreWidth));
+    PrintAt(row, 57, Shell::Blue, FameDate[i + 20].substr(0, DateWidth));
   }
+}
+
+// A text read from a damaged file may hold what would split it into more items when read back
+// (a quoted text keeps its line ends and commas): written as blanks, the file stays 80 items.
+std::string FameLine(std::string text) {
+  for (char& c : text)
+    if (c == '\r' || c == '\n' || c == ',' || c == '"') c = ' ';
+  return text;
 }
 
 // The new file is written beside the old one and renamed over it, so a failure keeps the old.
@@ -88,8 +98,8 @@ void WriteFame() {
   Shell::SetTextColour(Shell::Grey);
   std::string lines[2 * FameGames + 1], reason;
   for (int g = 1; g <= FameGames; ++g) {
-    lines[2 * g - 1] = FameScore[g];
-    lines[2 * g] = FameDate[g];
+    lines[2 * g - 1] = FameLine(FameScore[g]);
+    lines[2 * g] = FameLine(FameDate[g]);
   }
   if (Shell::WriteLines(FameFile, lines + 1, 2 * FameGames, reason)) return;
   Shell::MoveTextCursor(24, 1);

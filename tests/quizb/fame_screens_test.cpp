@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <random>
 
 #include "harness.h"
 
@@ -182,6 +184,37 @@ TEST_F(FameScreen, MissingEmptyOrShortFileIsCompletedWithBlanks) {
     expected[0] = " 12";
     expected[1] = "07-04-1998";
     EXPECT_EQ(ReadCrLfLines(folder, "fame.txt"), expected) << c.name;
+  }
+}
+
+// Damaged files: the visit still enters the total, and the file written back has 80 lines that
+// read back as 80 texts.
+TEST_F(FameScreen, DamagedFileIsRewrittenWhole) {
+  std::mt19937 random(7);
+  std::string noise;
+  for (int i = 0; i < 4000; ++i) noise += char(random() % 256);
+  const struct {
+    const char* name;
+    std::string contents;
+  } cases[] = {{"random bytes", noise},
+               {"bare line feeds", "5\n01-01-2000\n7\n02-02-2000\n"},
+               {"lone quote", "\"5\r\n01-01-2000\r\n"},
+               {"quoted comma", "\"1,2\"\r\n\"a\r\nb\"\r\n"},
+               {"huge line", std::string(70000, '9') + "\r\n"},
+               {"zero bytes", std::string(300, '\0')}};
+  for (const auto& c : cases) {
+    WriteRaw(folder, "fame.txt", c.contents);
+    for (int visit = 1; visit <= 2; ++visit) {
+      const Snap snap = Visit(1, 1, true, true);
+      EXPECT_EQ(Trimmed(snap.Row(2)), "HALL OF FAME of QUORVELLAN PLAYERS") << c.name;
+      EXPECT_EQ(Trimmed(snap.Cells(22, 12, 10)), "game 20") << c.name;
+      const std::string written = ReadRaw(folder, "fame.txt");
+      EXPECT_EQ(ReadCrLfLines(folder, "fame.txt").size(), 80u) << c.name << " visit " << visit;
+      EXPECT_EQ(written.substr(written.size() - 2), "\r\n") << c.name;
+      EXPECT_EQ(std::count(written.begin(), written.end(), '\r'), 80) << c.name;
+      EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 80) << c.name;
+      EXPECT_EQ(written.find_first_of(",\""), std::string::npos) << c.name;
+    }
   }
 }
 

@@ -220,8 +220,9 @@ void WriteCatalogue(const std::string& folder, const std::vector<std::string>& r
   WriteLines(folder, "ogame.txt", record);
 }
 
-void OpenGame(Session& session, int page, int row, const std::string& date) {
-  session.Send("clock 10:00:00");
+void OpenGame(Session& session, int page, int row, const std::string& date,
+              const std::string& clock) {
+  session.Send("clock " + clock);
   session.Send("date " + date);
   session.Send("key n");  // the title screen's Next
   session.Send("key 4");  // PLAY

@@ -73,7 +73,8 @@ extern const std::vector<std::string> FirstCandidates, SecondCandidates;
 // all playing the record given (ordinary "game.txt", Olympiad "ogame.txt").
 void WriteCatalogue(const std::string& folder, const std::vector<std::string>& record);
 // Starts the program and chooses a game: page 1 or 2, row 1 to 20, by arrow keys and Enter.
-void OpenGame(Session& session, int page, int row, const std::string& date = "07-04-1998");
+void OpenGame(Session& session, int page, int row, const std::string& date = "07-04-1998",
+              const std::string& clock = "10:00:00");
 // Steps through the two opening moves to the first question of the fixture game.
 void StepToFirstQuestion(Session& session);
 // Answers the question on screen by digit, rightly or not; returns the slot chosen.

@@ -157,6 +157,28 @@ TEST_F(QuizScreen, ClicksOutsideTheButtonBandAreIgnored) {
   EXPECT_EQ(end.Pixel(157, 30), 15);
 }
 
+TEST_F(QuizScreen, StartingClockSeedsTheShuffle) {
+  WriteCatalogue(folder, TwoQuestionGame);
+  auto rightSlot = [&](const std::string& clock) {
+    Session session(folder);
+    OpenGame(session, 1, 1, "07-04-1998", clock);
+    StepToFirstQuestion(session);
+    const int slot = SlotOf(session.SnapNow("question"), "Nf3");
+    session.Send("key x");
+    session.Finish();
+    return slot;
+  };
+  std::set<int> slots;
+  for (const char* clock :
+       {"08:00:00", "09:13:27.50", "12:00:00", "17:45:01", "21:30:30", "23:59:59"}) {
+    const int slot = rightSlot(clock);
+    EXPECT_NE(slot, 0) << clock;
+    EXPECT_EQ(rightSlot(clock), slot) << "a run is repeatable from its clock " << clock;
+    slots.insert(slot);
+  }
+  EXPECT_GT(slots.size(), 1u) << "the right answer lands in more than one slot";
+}
+
 TEST_F(QuizScreen, ExitAndMainActWhileTheQuizWaits) {
   WriteCatalogue(folder, TwoQuestionGame);
   const std::string start = "clock 10:00:00\nkey n\nkey 4\nkey enter\n";
