@@ -185,16 +185,52 @@ int Position::PseudoLegalMoves(Move* list) const {
   return int(list - start);
 }
 
+namespace {
+
+// Squares of our pieces that stand alone between our king and an enemy slider: only they
+// (with the king itself, and en passant, which lifts two pawns) can expose the king when
+// it is not in check.
+int PinnedPieces(const Position& pos, int* pinned) {
+  const Colour us = pos.side;
+  int count = 0;
+  for (int i = 0; i < 8; ++i) {
+    const int step = KingSteps[i];
+    const bool diagonal = i % 2 == 1;
+    int s = pos.king[us] + step;
+    while (OnBoard(s) && !pos.board[s]) s += step;
+    if (!OnBoard(s) || ColourOf(pos.board[s]) != us) continue;
+    const int candidate = s;
+    for (s += step; OnBoard(s) && !pos.board[s]; s += step) {
+    }
+    if (!OnBoard(s) || ColourOf(pos.board[s]) == us) continue;
+    const PieceType t = TypeOf(pos.board[s]);
+    if (t == Queen || t == (diagonal ? Bishop : Rook)) pinned[count++] = candidate;
+  }
+  return count;
+}
+
+}  // namespace
+
 int Position::LegalMoves(Move* list) {
   Move pseudo[MaxMoves];
   const int count = PseudoLegalMoves(pseudo);
-  int legal = 0;
   const Colour us = side;
+  const bool check = InCheck();
+  int pinned[8];
+  const int pins = check ? 0 : PinnedPieces(*this, pinned);
+  int legal = 0;
   for (int i = 0; i < count; ++i) {
+    const Move m = pseudo[i];
+    bool risky = check || m.from == king[us] || m.kind == EnPassant;
+    for (int p = 0; p < pins && !risky; ++p) risky = pinned[p] == m.from;
+    if (!risky) {
+      list[legal++] = m;
+      continue;
+    }
     Undo undo;
-    Make(pseudo[i], undo);
-    if (!Attacked(king[us], side)) list[legal++] = pseudo[i];
-    Unmake(pseudo[i], undo);
+    Make(m, undo);
+    if (!Attacked(king[us], side)) list[legal++] = m;
+    Unmake(m, undo);
   }
   return legal;
 }
