@@ -14,7 +14,7 @@ void InputWaitReady() {}
 
 std::string NextKey() {
   SdlHost::Pump();
-  if (SdlHost::Keys.empty()) SdlHost::Idle(4);
+  if (SdlHost::Keys.empty()) SdlHost::Idle(10);
   if (SdlHost::Keys.empty()) return "";
   std::string key = SdlHost::Keys.front();
   SdlHost::Keys.pop_front();
