@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -53,18 +54,13 @@ std::vector<std::uint8_t> ReadIndexedPng(const std::string& path) {
   return pixels;
 }
 
-// The runner may still be writing: wait until both files exist and stop growing.
+// The runner writes the PNG first and then the 25 text rows, each ended by a line feed: the
+// snapshot is whole once the text has all 25.
 bool WaitForSnap(const std::string& folder, const std::string& name) {
-  const std::string txt = PathOf(folder, name + ".txt"), png = PathOf(folder, name + ".png");
-  std::uintmax_t last = 0;
-  for (int tries = 0; tries < 1500; ++tries) {
-    std::error_code error;
-    if (fs::exists(txt) && fs::exists(png)) {
-      const std::uintmax_t size = fs::file_size(txt, error) + fs::file_size(png, error);
-      if (size > 0 && size == last) return true;
-      last = size;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (int tries = 0; tries < 3000; ++tries) {
+    const std::string text = ReadRaw(folder, name + ".txt");
+    if (std::count(text.begin(), text.end(), '\n') >= 25) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   return false;
 }
