@@ -57,6 +57,25 @@ const std::map<std::string, std::string> Documents = {
     {"hints.txt", "A hint or two\r\n"},
 };
 
+// A catalogue of 40 games: row 3 is a two-move game, every other row a game with two
+// questions whose four candidates read alike.
+std::map<std::string, std::string> GameFiles() {
+  std::map<std::string, std::string> files = Documents;
+  for (int row = 1; row <= 40; ++row) {
+    const std::string number = (row < 10 ? "0" : "") + std::to_string(row);
+    files["rategame.txt"] += std::string(row == 3   ? "short.txt"
+                                         : row > 20 ? "olong.txt"
+                                                    : "long.txt") +
+                             ",\"" + number + " Test player - Other player      1-0 \"\r\n";
+  }
+  const std::string game =
+      "e2e4\r\ne7e5\r\ng1f35Nf3 Nf3 Nf3 Nf3\r\nThe knight comes out\r\nb8c6\r\n"
+      "f1c45Bc4 Bc4 Bc4 Bc4\r\nThe bishop comes out\r\ng8f6\r\n";
+  files["long.txt"] = files["olong.txt"] = game;
+  files["short.txt"] = "e2e4\r\ne7e5\r\n";
+  return files;
+}
+
 std::map<std::string, std::string> With(std::map<std::string, std::string> files,
                                         const std::string& name, const std::string& contents) {
   files[name] = contents;
@@ -126,6 +145,7 @@ ScreenCase Asks(const std::string& box, ScreenCase c) {
 }
 
 const std::string TitleToMenu = "key n\n";
+const std::map<std::string, std::string> Games = GameFiles();
 const std::string NoRecords = "Quorvellan: cannot open \"rategame.txt\": No such file or directory";
 
 std::vector<ScreenCase> Cases() {
@@ -290,6 +310,18 @@ std::vector<ScreenCase> Cases() {
   cases.push_back(Shows(
       Case("MainOverAndOverKeepsTheMenuWhole", Documents, many + "snap menu\nkey 2\nsnap doc\n"),
       MenuRows("menu") + DocumentRows("doc", "How moves are written")));
+  // Main from a game: the next game starts from empty game lines and a zero score.
+  cases.push_back(
+      Shows(Case("MainFromPlayZeroesTheScore", Games,
+                 TitleToMenu + "key 4\nkey enter\nkey space\nkey space\nkey space\n"
+                               "key 1\nkey m\nkey 4\nkey enter\nkey space\nkey space\n"
+                               "key space\nkey 1\nsnap again\n"),
+            {{"again", 12, "  Your current score is"}, {"again", 13, "        0 / 5"}}));
+  cases.push_back(Shows(Case("MainFromPlayEmptiesTheGameLines", Games,
+                             TitleToMenu + "key 4\nkey enter\nkey space\nkey space\nkey m\n"
+                                           "key 4\nkey down\nkey down\nkey enter\nkey space\n"
+                                           "key space\nkey space\nsnap short\n"),
+                        {{"short", 19, "   YOU HAVE FINISHED!"}}));
   // The mouse driver cases: the box, then Yes ends and No goes on with the keyboard alone.
   const std::string box =
       "message box \"Error\": Mouse not present or mouse driver not installed. End program?";
