@@ -117,6 +117,12 @@ int HandleCommandBar(InputEvent& event) {
   return code;
 }
 
+void ResetInput() {
+  Event = InputEvent();
+  for (std::string& caption : ButtonCaptions) caption.clear();
+  BarButtonCount = 3;
+}
+
 int AwaitCommand() {
   int code;
   do {

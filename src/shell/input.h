@@ -27,6 +27,8 @@ void DrawCommandBar(int n);
 int HandleCommandBar(InputEvent& event);
 // Waits until the bar gives a command; returns CommandNext.
 int AwaitCommand();
+// No event, no captions, a bar of 3: as before start-up.
+void ResetInput();
 // The command a click or key gives on a bar of n buttons, before it is carried out (pure).
 int DecodeCommand(const std::string& key, int x, int y, int pixel, int n);
 

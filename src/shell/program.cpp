@@ -8,6 +8,7 @@
 #include "quiz/selection.h"
 #include "shell/display.h"
 #include "shell/files.h"
+#include "shell/input.h"
 #include "shell/startup.h"
 
 namespace Shell {
@@ -37,6 +38,8 @@ int RunProgram() {
 void ResetProgramState() {
   CloseAllFiles();
   ResetDisplay();
+  ResetInput();
+  ResetStartUp();
   Mouse::ResetMouse();
   Chessboard::ResetBoard();
   Quiz::ClearGameLines();

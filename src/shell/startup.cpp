@@ -117,6 +117,12 @@ void CaptureImages() {
 
 double NextRandom() { return std::generate_canonical<double, 32>(Random); }
 
+void ResetStartUp() {
+  EmptyMenuItems();
+  titleWaiting = false;
+  Random.seed(std::mt19937::default_seed);
+}
+
 void StartUp() {
   ClearScreen();
   Mouse::ProbeScreenMode();

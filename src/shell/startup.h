@@ -31,6 +31,8 @@ void CaptureImages();
 int ShowMenuScreen();
 // The menu choice a key or click gives (pure): 1 to 5, or 0 for none.
 int DecodeMenuChoice(const std::string& key, int x, int y);
+// Empty menu and an unseeded generator, as before start-up.
+void ResetStartUp();
 // The numeric value of a key text rounded to an integer, 0 when it is not a number.
 int KeyValue(const std::string& key);
 
