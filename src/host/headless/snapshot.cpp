@@ -99,6 +99,13 @@ bool WritePng(const std::string& path, const Host::Screen& screen, int page, std
   return true;
 }
 
+bool Rename(const std::string& from, const std::string& to, std::string& reason) {
+  if (std::rename(from.c_str(), to.c_str()) == 0) return true;
+  reason = std::strerror(errno);
+  std::remove(from.c_str());
+  return false;
+}
+
 }  // namespace
 
 std::vector<std::string> ReadBackText(const Host::Screen& screen, int page) {
@@ -115,10 +122,16 @@ std::vector<std::string> ReadBackText(const Host::Screen& screen, int page) {
 
 bool WriteSnapshot(const std::string& name, const Host::Screen& screen, int page,
                    std::string& reason) {
-  if (!WritePng(name + ".png", screen, page, reason)) return false;
-  if (WriteText(name + ".txt", screen, page)) return true;
-  reason = std::strerror(errno);
-  return false;
+  // Each file appears whole under its name (written aside, then renamed), so a test that waits
+  // for a snapshot never reads half of one.
+  const std::string png = name + ".png", text = name + ".txt";
+  if (!WritePng(png + ".tmp", screen, page, reason) || !Rename(png + ".tmp", png, reason))
+    return false;
+  if (!WriteText(text + ".tmp", screen, page)) {
+    reason = std::strerror(errno);
+    return false;
+  }
+  return Rename(text + ".tmp", text, reason);
 }
 
 }  // namespace Headless
