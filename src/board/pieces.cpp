@@ -23,7 +23,7 @@ int OutlineColour, FillColour;
 
 // (x, k): k steps of the vertical scale below the cell's top.
 GlyphPoint P(float x, int k) { return {x, Top + Shell::GlyphScale * k}; }
-// (x, k + 1 px): one pixel below (x, k).
+// (x, k + 1 px): one point lower than (x, k).
 GlyphPoint PlusPx(float x, int k) { return {x, P(x, k).y + 1}; }
 // (x, n px): n whole points below the top.
 GlyphPoint Px(float x, int n) { return {x, static_cast<float>(Top + n)}; }
