@@ -192,6 +192,33 @@ TEST_F(QuizScreen, ExitAndMainActWhileTheQuizWaits) {
   EXPECT_FALSE(Exists(folder, "never2.txt"));
 }
 
+TEST_F(QuizScreen, AnotherGameAfterMainStartsAfresh) {
+  WriteCatalogue(folder, TwoQuestionGame);
+  WriteLines(folder, "fame.txt", std::vector<std::string>(80, ""));
+  Session session(folder);
+  OpenGame(session, 1, 1);
+  PlayToHallOfFame(session, true, true);
+  session.Send("key m");
+  session.Send("key 4");
+  session.Send("key enter");
+  EXPECT_EQ(Trimmed(session.SnapNow("again").Row(22)), "CLICK OR PRESS ANY KEY TO CONTINUE");
+  session.Send("key space");
+  EXPECT_EQ(session.SnapNow("listed").Cells(2, 11, 5), " 1.e4") << "the move list is back";
+  session.Send("key space");
+  session.Send("key space");
+  AnswerByDigit(session, "question", FirstCandidates, false);
+  EXPECT_EQ(session.SnapNow("scored").Cells(13, 8, 7), " 0 / 5 ") << "both totals start again";
+  // Main in the middle of a question leaves nothing behind either.
+  session.Send("key m");
+  session.Send("key 4");
+  session.Send("key enter");
+  for (int line = 1; line <= 3; ++line) session.Send("key space");
+  AnswerByDigit(session, "question2", FirstCandidates, true);
+  EXPECT_EQ(session.SnapNow("scored2").Cells(13, 8, 7), " 5 / 5 ");
+  session.Send("key x");
+  EXPECT_EQ(session.Finish(), 0);
+}
+
 struct HeadingCase {
   int page, row;
   const char* rows[7];  // screen rows 15 to 20 of the left-hand pane
