@@ -6,9 +6,11 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "shell/title.h"
 #include "snapshot.h"
 
 namespace {
@@ -383,6 +385,43 @@ TEST(ShellScreenColours, TitleAndMenuShowIndexZeroLightGrey) {
     EXPECT_EQ(entry[0], 0xAA) << name;
     EXPECT_EQ(entry[1], 0xAA) << name;
     EXPECT_EQ(entry[2], 0xAA) << name;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Colours of a text cell, leaving out the rows a button frame crosses.
+std::set<int> CellColours(const Snapshot& snap, int row, int column) {
+  std::set<int> colours;
+  for (int y = 14 * (row - 1) + 2; y < 14 * row - 2; ++y)
+    for (int x = 8 * (column - 1); x < 8 * column; ++x) colours.insert(snap.At(x, y));
+  return colours;
+}
+
+TEST(ShellScreenBar, CaptionKeysAndBlanksAreBrownSmallLettersGrey) {
+  const RunResult run = RunScript(Documents, "snap title\n");
+  ASSERT_EQ(run.snaps.count("title"), 1u);
+  const char* const captions[] = {" eXit   ", " Main   ", " Next   "};
+  for (int k = 0; k < 3; ++k)
+    for (int i = 1; i < 7; ++i) {  // the outer cells hold the button sides
+      const char c = captions[k][i];
+      const std::set<int> expected = c == ' '          ? std::set<int>{0}
+                                     : std::isupper(c) ? std::set<int>{0, 6}
+                                                       : std::set<int>{0, 8};
+      EXPECT_EQ(CellColours(run.snaps.at("title"), 25, 26 + 10 * k + i), expected)
+          << "caption " << k + 1 << " character " << i + 1;
+    }
+}
+
+TEST(ShellScreenTitle, MakerLinesAreCentredOnTheirRows) {
+  const RunResult run = RunScript(Documents, "snap title\n");
+  ASSERT_EQ(run.snaps.count("title"), 1u);
+  for (int row = 4; row <= 16; ++row) {
+    const bool shown = row != 6 && row != 9 && Shell::MakerLines[row];
+    EXPECT_EQ(run.snaps.at("title").rows[row], shown ? Centred(Shell::MakerLines[row]) : "")
+        << "row " << row;
   }
 }
 
