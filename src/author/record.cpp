@@ -23,10 +23,10 @@ std::string Pad(std::string text, std::size_t width) {
 }
 
 // Adds a field from its column (counted from 1), or after one blank when the text before
-// has run into it.
+// has reached it.
 void Column(std::string& text, const std::string& field, std::size_t column) {
-  text = Pad(text, column - 1);
-  if (text.size() >= column) text += ' ';
+  if (text.size() < column - 1) text = Pad(text, column - 1);
+  else if (text.back() != ' ') text += ' ';
   text += field;
 }
 

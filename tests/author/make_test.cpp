@@ -24,13 +24,13 @@ TEST(Make, WritesTheRecordLineByLine) {
 TEST(Make, LaysOutOlympiadDescriptionsWithCountries) {
   const auto scratch = AuthorTest::Scratch();
   AuthorTest::Write(scratch / "o.pgn",
-                    "[White \"Ivkov, Borislav\"]\n[Black \"Kolarov, Atanas\"]\n[WhiteTeam "
-                    "\"Yugoslavia\"]\n[BlackTeam \"Bulgaria\"]\n[Result \"0-1\"]\n\n1. e4 "
+                    "[White \"Barcza, Gedeon\"]\n[Black \"Kolarov, Atanas\"]\n[WhiteTeam "
+                    "\"Hungary\"]\n[BlackTeam \"Bulgaria\"]\n[Result \"0-1\"]\n\n1. e4 "
                     "{Q9: d4 c4 Nf3 | The king's pawn} e5 0-1\n");
   const auto run = Author("make o.pgn --number 23", scratch);
   const auto err = Lines(run.err, "\n");
   ASSERT_FALSE(err.empty());
-  EXPECT_EQ(err[0], "23   Ivkov-Yugoslavia Kolarov-Bulgaria              0-1");
+  EXPECT_EQ(err[0], "23   Barcza-Hungary Kolarov-Bulgaria                0-1");
   EXPECT_NE(run.err.find("black and country begin at character 20"), std::string::npos);
 }
 
