@@ -59,23 +59,27 @@ std::string TrimRight(std::string s) {
 
 }  // namespace
 
+void RecordChecker::Stop(int line, const std::string& message) {
+  report.Add(file, line, message);
+  stopped = true;
+}
+
 bool RecordChecker::FindLineMove(int line, const std::string& movePart,
                                  std::vector<Move>& moves) {
   const std::string side = pos.side == Chess::White ? "White" : "Black";
   if (movePart.rfind("0-0", 0) == 0 || movePart.rfind("000", 0) == 0) {
     moves = CastlingMoves(pos, movePart[1] == '-');
-    if (moves.empty()) report.Add(file, line, side + " cannot castle " + movePart.substr(0, 3) + " here");
+    if (moves.empty()) Stop(line, side + " cannot castle " + movePart.substr(0, 3) + " here");
     return !moves.empty();
   }
   moves = CoordinateMoves(pos, movePart.substr(0, 4));
   if (moves.empty()) {
-    report.Add(file, line, "\"" + movePart + "\" is not a legal move of " + side + " here");
+    Stop(line, "\"" + movePart + "\" is not a legal move of " + side + " here");
     return false;
   }
   if (moves[0].kind == Chess::Castling) {
-    report.Add(file, line,
-               "castling written as the king move " + movePart +
-                   " moves the king alone: write " + (KingSide(moves[0]) ? "0-0" : "000"));
+    Stop(line, "castling written as the king move " + movePart + " moves the king alone: write " +
+                   (KingSide(moves[0]) ? "0-0" : "000"));
     return false;
   }
   return true;
@@ -83,24 +87,14 @@ bool RecordChecker::FindLineMove(int line, const std::string& movePart,
 
 void RecordChecker::MoveLine(int line, const std::string& text) {
   ++lines;
-  if (stopped) return;
   std::vector<Move> moves;
-  if (text == "0-0-0") {
-    report.Add(file, line, "\"0-0-0\" is played as king-side castling: write queen-side as \"000\"");
-    stopped = true;
-    return;
-  }
-  if (!FindLineMove(line, text, moves)) {
-    stopped = true;
-    return;
-  }
+  if (stopped) return;
+  if (text == "0-0-0")
+    return Stop(line, "\"0-0-0\" is played as king-side castling: write queen-side as \"000\"");
+  if (!FindLineMove(line, text, moves)) return;
+  if (moves[0].kind == Chess::Promotion && text.size() == 4)
+    return Stop(line, "a promotion needs its piece as character 5, such as " + text + "q");
   const bool castling = moves[0].kind == Chess::Castling;
-  const std::string expected = castling ? text.substr(0, 3) : Chess::ToCoordinate(moves[0]);
-  if (moves[0].kind == Chess::Promotion && text.size() == 4) {
-    report.Add(file, line, "a promotion needs its piece as character 5, such as " + text + "q");
-    stopped = true;
-    return;
-  }
   for (Move m : moves)
     if ((castling ? text.substr(0, 3) : Chess::ToCoordinate(m)) == text) return Play(m);
   report.Add(file, line, "unexpected text after the move in \"" + text + "\"");
@@ -116,15 +110,9 @@ void RecordChecker::QuestionLine(int line, const std::string& movePart, int valu
   if (stopped) return;
   std::vector<Move> moves;
   if ((movePart.rfind("0-0", 0) == 0 || movePart.rfind("000", 0) == 0) &&
-      movePart.substr(3) != " ") {
-    report.Add(file, line, "castling in a question line is written \"0-0 \" or \"000 \"");
-    stopped = true;
-    return;
-  }
-  if (!FindLineMove(line, movePart, moves)) {
-    stopped = true;
-    return;
-  }
+      movePart.substr(3) != " ")
+    return Stop(line, "castling in a question line is written \"0-0 \" or \"000 \"");
+  if (!FindLineMove(line, movePart, moves)) return;
   Question q;
   q.line = line, q.points = value, q.before = pos, q.movesBefore = played;
   const std::string answer = TrimRight(candidates[1]);
@@ -137,6 +125,9 @@ void RecordChecker::QuestionLine(int line, const std::string& movePart, int valu
                    CandidateText(pos, moves[0]) + "\"");
     q.moves[1] = moves[0];
   }
+  // Character 5 of a question line is its points, so the program promotes to a queen there.
+  if (q.moves[1].kind == Chess::Promotion && q.moves[1].promotion != Chess::Queen)
+    report.Add(file, line, "a question line promotes to a queen: its answer cannot underpromote");
   for (int k = 1; k <= CandidateWidth; ++k) {
     const std::string text = TrimRight(candidates[k]);
     const std::string name = "candidate " + std::to_string(k) + " \"" + text + "\"";

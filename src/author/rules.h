@@ -55,6 +55,7 @@ struct RecordChecker {
   void Finish(int line);
 
  private:
+  void Stop(int line, const std::string& message);
   bool FindLineMove(int line, const std::string& movePart, std::vector<Chess::Move>& moves);
   void Play(Chess::Move m);
 };

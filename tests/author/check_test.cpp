@@ -39,8 +39,8 @@ std::string Catalogue(int games) {
 
 // A folder the program can play: 40 games with the fixture's record, the documents and an
 // empty hall of fame.
-fs::path GoodFolder() {
-  const fs::path dir = AuthorTest::Scratch() / "games";
+fs::path GoodFolder(const AuthorTest::ScratchFolder& scratch) {
+  const fs::path dir = scratch / "games";
   fs::create_directories(dir);
   Write(dir / "rategame.txt", Catalogue(40));
   const std::string record = Slurp(Fixtures + "/game.txt");
@@ -68,7 +68,8 @@ std::string KnightShuffles(int lines) {
 }
 
 TEST(Check, PassesAPlayableFolder) {
-  const auto dir = GoodFolder();
+  const AuthorTest::ScratchFolder scratch;
+  const auto dir = GoodFolder(scratch);
   const auto run = Author("check " + dir.string(), dir.parent_path());
   EXPECT_EQ(run.status, 0) << run.out << run.err;
   EXPECT_EQ(run.out, "no problems found\n");
@@ -163,7 +164,8 @@ const Broken BrokenFolders[] = {
 class CheckFinds : public testing::TestWithParam<Broken> {};
 
 TEST_P(CheckFinds, TheProblemWithItsFileAndLine) {
-  const auto dir = GoodFolder();
+  const AuthorTest::ScratchFolder scratch;
+  const auto dir = GoodFolder(scratch);
   GetParam().breakIt(dir);
   const auto run = Author("check " + dir.string(), dir.parent_path());
   EXPECT_EQ(run.status, 1);

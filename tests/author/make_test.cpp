@@ -10,7 +10,7 @@ const std::string Fixtures = FIXTURES;
 // The fixture plays both castlings, an en passant capture and two promotions, and marks six
 // questions, one with a comma in its explanation.
 TEST(Make, WritesTheRecordLineByLine) {
-  const auto scratch = AuthorTest::Scratch();
+  const AuthorTest::ScratchFolder scratch;
   const auto run = Author("make --number 07 " + Fixtures + "/game.pgn", scratch);
   EXPECT_EQ(run.status, 0) << run.err;
   const auto expected = Lines(AuthorTest::Slurp(Fixtures + "/game.txt"), "\r\n");
@@ -22,7 +22,7 @@ TEST(Make, WritesTheRecordLineByLine) {
 }
 
 TEST(Make, LaysOutOlympiadDescriptionsWithCountries) {
-  const auto scratch = AuthorTest::Scratch();
+  const AuthorTest::ScratchFolder scratch;
   AuthorTest::Write(scratch / "o.pgn",
                     "[White \"Barcza, Gedeon\"]\n[Black \"Kolarov, Atanas\"]\n[WhiteTeam "
                     "\"Hungary\"]\n[BlackTeam \"Bulgaria\"]\n[Result \"0-1\"]\n\n1. e4 "
@@ -65,13 +65,16 @@ const Broken BrokenGames[] = {
      " and then the knight goes on to f3} 1-0", "4: explanation of 85 characters"},
     {"points short of 50", "1. e4 {Q9: d4 Nf3 c4 | The king's pawn} e5 1-0",
      "4: the points add up to 9, not 50"},
+    {"underpromotion answer",
+     "1. h4 g5 2. hxg5 h5 3. g6 Rh6 4. g7 Nf6 5. g8=N {Q9: g8=Q Rxh5 d4 | The knight forks} 1-0",
+     "4: a question line promotes to a queen: its answer cannot underpromote"},
     {"no result", "1. e4 e5", "1: game has no result"},
 };
 
 class MakeRefuses : public testing::TestWithParam<Broken> {};
 
 TEST_P(MakeRefuses, ReportsTheProblemAtItsLine) {
-  const auto scratch = AuthorTest::Scratch();
+  const AuthorTest::ScratchFolder scratch;
   AuthorTest::Write(scratch / "g.pgn", std::string("[White \"A\"]\n[Black \"B\"]\n\n") +
                                            GetParam().movetext + "\n");
   const auto run = Author("make g.pgn", scratch);
@@ -89,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Games, MakeRefuses, testing::ValuesIn(BrokenGames),
                          });
 
 TEST(Make, ChoosesOneGameOfMany) {
-  const auto scratch = AuthorTest::Scratch();
+  const AuthorTest::ScratchFolder scratch;
   AuthorTest::Write(scratch / "two.pgn", "[White \"A\"]\n\n1. e4 1-0\n\n[White \"B\"]\n\n1. d4 0-1\n");
   EXPECT_EQ(Author("make two.pgn", scratch).status, 1);
   const auto run = Author("make --game 2 two.pgn", scratch);

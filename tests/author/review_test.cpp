@@ -21,7 +21,7 @@ int Count(const std::string& text, const std::string& word) {
 
 TEST(Review, ScoresEveryCandidateTheSameWayEachTime) {
   if (!EngineInstalled()) GTEST_SKIP() << "stockfish is not installed: review not tried";
-  const auto scratch = AuthorTest::Scratch();
+  const AuthorTest::ScratchFolder scratch;
   const auto first = Author("review --depth 8 " + Fixtures + "/game.pgn", scratch);
   EXPECT_EQ(first.status, 0) << first.err;
   EXPECT_EQ(Count(first.out, " points\n"), 6) << first.out;
@@ -34,7 +34,7 @@ TEST(Review, ScoresEveryCandidateTheSameWayEachTime) {
 
 TEST(Review, ReadsARecordThroughTheProgramsLoader) {
   if (!EngineInstalled()) GTEST_SKIP() << "stockfish is not installed: review not tried";
-  const auto scratch = AuthorTest::Scratch();
+  const AuthorTest::ScratchFolder scratch;
   const auto run = Author("review --depth 4 " + Fixtures + "/game.txt", scratch);
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(Count(run.out, "  answer "), 6);
@@ -45,7 +45,7 @@ TEST(Review, ReadsARecordThroughTheProgramsLoader) {
 
 TEST(Review, ShowsMateAsMovesToMate) {
   if (!EngineInstalled()) GTEST_SKIP() << "stockfish is not installed: review not tried";
-  const auto scratch = AuthorTest::Scratch();
+  const AuthorTest::ScratchFolder scratch;
   AuthorTest::Write(scratch / "mate.pgn",
                     "[White \"A\"]\n\n1. e4 e5 2. Bc4 Nc6 3. Qh5 Nf6 4. Qxf7# {Q9: Qxe5+ Qh4 "
                     "Qh6 | Mate on f7} 1-0\n");
@@ -56,7 +56,7 @@ TEST(Review, ShowsMateAsMovesToMate) {
 }
 
 TEST(Review, SaysWhenTheEngineCannotRun) {
-  const auto scratch = AuthorTest::Scratch();
+  const AuthorTest::ScratchFolder scratch;
   const auto run = Author("review --engine /nonexistent/engine " + Fixtures + "/game.pgn", scratch);
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("cannot start the engine /nonexistent/engine"), std::string::npos)

@@ -30,17 +30,25 @@ inline void Write(const std::filesystem::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
-inline std::filesystem::path Scratch() {
-  const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(test->test_suite_name()) + "-" + test->name();
-  for (auto& c : name)
-    if (c == '/') c = '_';
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("quorvellan-author-" + name + "-" + std::to_string(getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
+// A folder of the test's own, removed afterwards unless the test failed.
+struct ScratchFolder {
+  std::filesystem::path path;
+  ScratchFolder() {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "-" + test->name();
+    for (auto& c : name)
+      if (c == '/') c = '_';
+    path = std::filesystem::temp_directory_path() /
+           ("quorvellan-author-" + name + "-" + std::to_string(getpid()));
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+  }
+  ~ScratchFolder() {
+    if (!testing::Test::HasFailure()) std::filesystem::remove_all(path);
+  }
+  operator const std::filesystem::path&() const { return path; }
+  std::filesystem::path operator/(const std::string& name) const { return path / name; }
+};
 
 inline Run Author(const std::string& arguments, const std::filesystem::path& scratch) {
   const auto out = scratch / "stdout.txt", err = scratch / "stderr.txt";
