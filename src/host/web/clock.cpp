@@ -1,0 +1,38 @@
+#include <emscripten.h>
+
+#include <cstdio>
+
+#include "host/i_clock.h"
+#include "host/web/web.h"
+
+namespace Host {
+
+namespace {
+EM_JS(double, LocalSeconds, (), {
+  const now = new Date();
+  return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds() +
+         now.getMilliseconds() / 1000;
+});
+
+// Month, day and year packed as MMDDYYYY.
+EM_JS(int, LocalDate, (), {
+  const now = new Date();
+  return (now.getMonth() + 1) * 1000000 + now.getDate() * 10000 + now.getFullYear();
+});
+}  // namespace
+
+// The program's pauses read the clock in a loop: each read lets the browser run.
+double ClockSeconds() {
+  YieldToBrowser();
+  return LocalSeconds();
+}
+
+std::string DateText() {
+  const int packed = LocalDate();
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d-%02d-%04d", packed / 1000000, packed / 10000 % 100,
+                packed % 10000);
+  return text;
+}
+
+}  // namespace Host

@@ -1,0 +1,19 @@
+#include <emscripten.h>
+
+#include <string>
+
+namespace Host {
+
+namespace {
+EM_ASYNC_JS(void, SyncSavedFiles, (), {
+  await new Promise((resolve) => FS.syncfs(false, (error) => {
+    if (error) console.warn('Quorvellan: saving to the browser failed: ' + error);
+    resolve();
+  }));
+});
+}  // namespace
+
+// The play folder lives in IndexedDB: a replaced file is saved there before the program goes on.
+void FileReplaced(const std::string&) { SyncSavedFiles(); }
+
+}  // namespace Host

@@ -1,0 +1,31 @@
+#include <emscripten.h>
+
+#include "host/i_input.h"
+#include "host/web/web.h"
+
+namespace Host {
+
+namespace {
+// The next queued key as one or two codes (0 and the scan code), or -1 when none waits.
+EM_JS(int, TakeKey, (), {
+  const codes = Module.qv.nextKey();
+  if (!codes) return -1;
+  return codes.length === 2 ? 0x10000 | codes[1] : codes[0];
+});
+}  // namespace
+
+void InputWaitBegins() { PresentIfChanged(); }
+
+void InputWaitReady() {}
+
+std::string NextKey() {
+  const int codes = TakeKey();
+  if (codes < 0) {
+    YieldToBrowser();
+    return "";
+  }
+  if (codes & 0x10000) return std::string(1, '\0') + static_cast<char>(codes & 0xFF);
+  return std::string(1, static_cast<char>(codes));
+}
+
+}  // namespace Host
