@@ -1,0 +1,155 @@
+// The web page in Debian's Chromium: title, menu, documents, one whole game, the hall of fame
+// after a reload. Every request that is not to the local server is aborted; any console error
+// fails the test.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { chromium } from 'playwright-core';
+import { serve } from './server.mjs';
+
+const site = process.env.QUORVELLAN_WEB_DIR;
+const data = process.env.QUORVELLAN_DATA_DIR;
+const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
+let server, browser, origin;
+
+before(async () => {
+  assert.ok(site && data, 'QUORVELLAN_WEB_DIR and QUORVELLAN_DATA_DIR must be set');
+  server = await serve(site);
+  origin = `http://127.0.0.1:${server.address().port}`;
+  browser = await chromium.launch({
+    executablePath: chromiumPath,
+    args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
+           '--disable-sync', '--no-first-run'],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// A page of the site, with every console error collected.
+async function openPage(context) {
+  const page = await context.newPage();
+  page.errors = [];
+  page.on('console', (message) => { if (message.type() === 'error') page.errors.push(message.text()); });
+  page.on('pageerror', (error) => page.errors.push(error.message));
+  await page.goto(origin + '/');
+  return page;
+}
+
+async function newContext() {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 960 } });
+  await context.route('**/*', (route) =>
+    route.request().url().startsWith(origin + '/') ? route.continue() : route.abort());
+  return context;
+}
+
+// The screen as 25 text rows, read back from the program's visible page.
+const screenText = (page) => page.evaluate(() => window.quorvellanScreenText());
+
+// Waits until a row of the screen holds the text.
+async function waitFor(page, text, timeout = 20000) {
+  const deadline = Date.now() + timeout;
+  for (;;) {
+    const rows = await screenText(page).catch(() => null);
+    if (rows && rows.some((row) => row.includes(text))) return rows;
+    if (Date.now() > deadline)
+      assert.fail(`"${text}" never showed; the screen read:\n${(rows || []).join('\n')}`);
+    await page.waitForTimeout(50);
+  }
+}
+
+// Clicks the program's pixel (x, y) on the scaled canvas.
+async function click(page, x, y) {
+  const box = await page.locator('#screen').boundingBox();
+  await page.mouse.click(box.x + (x + 0.5) * box.width / 640, box.y + (y + 0.5) * box.height / 350);
+}
+
+// The questions of the catalogue's first game: their candidates (the answer first) and points.
+function firstGameQuestions() {
+  const catalogue = readFileSync(join(data, 'rategame.txt'), 'latin1').split('\r\n');
+  const record = readFileSync(join(data, catalogue[0].trim()), 'latin1').split('\r\n');
+  return record.filter((line) => /^.{4}[1-9]/.test(line)).map((line) => ({
+    candidates: [6, 10, 14, 18].map((at) => line.slice(at - 1, at + 3).trim() || '-'),
+    points: Number(line[4]),
+  }));
+}
+
+// The four choice texts on screen, slots 1 to 4.
+const choices = (rows) =>
+  [1, 2, 3, 4].map((k) => (rows[2 * k - 1] || '').slice(7).replace(`(${k})`, '').trim());
+
+const sameSet = (a, b) => [...a].sort().join('|') === [...b].sort().join('|');
+
+// Plays the highlighted first game to the hall of fame; answers right when `right` is true.
+// Answers alternate between digit keys and clicks on the choice buttons.
+async function playFirstGame(page, right) {
+  await page.keyboard.press('4');
+  await waitFor(page, 'SELECT A GAME');
+  await page.keyboard.press('Enter');
+  await waitFor(page, 'CLICK OR PRESS ANY KEY TO CONTINUE');
+  let possible = 0, step = 0;
+  for (const [index, question] of firstGameQuestions().entries()) {
+    let slots;
+    for (;;) {
+      slots = choices(await screenText(page));
+      if (sameSet(slots, question.candidates)) break;
+      if (index === 0) await click(page, 400, 100 + (step++ % 2) * 100);
+      await page.waitForTimeout(index === 0 ? 20 : 100);
+    }
+    const correct = slots.indexOf(question.candidates[0]) + 1;
+    const slot = right ? correct : (correct % 4) + 1;
+    if (index % 2 === 0) await page.keyboard.press(String(slot));
+    else await click(page, 100, 28 * slot - 4);
+    possible += question.points;
+    const rows = await waitFor(page, `/ ${possible} `);
+    assert.ok(rows[10].includes(right ? ' Correct!' : 'Incorrect!'), rows[10]);
+  }
+  await waitFor(page, 'YOU HAVE FINISHED!', 120000);
+  await page.keyboard.press('n');
+  await waitFor(page, 'RATING');
+  await page.keyboard.press('n');
+  return waitFor(page, 'HALL OF FAME of');
+}
+
+test('title, menu and documents by keys and clicks', async () => {
+  const context = await newContext();
+  const page = await openPage(context);
+  await waitFor(page, 'QUORVELLAN 1.22');
+  await page.keyboard.press('n');
+  await waitFor(page, 'CLICK ON YOUR CHOICE');
+  await page.keyboard.press('1');
+  await waitFor(page, 'eXit');
+  await page.keyboard.press('m');
+  await waitFor(page, 'CLICK ON YOUR CHOICE');
+  await click(page, 300, 70);  // NOTATION
+  const notation = readFileSync(join(data, 'notation.txt'), 'latin1').split('\r\n')[0].trim();
+  await waitFor(page, notation);
+  await click(page, 300, 342);  // Main, the second slot of a three-button bar
+  await waitFor(page, 'CLICK ON YOUR CHOICE');
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('a whole game to the hall of fame, kept after a reload', async () => {
+  const context = await newContext();
+  const page = await openPage(context);
+  await waitFor(page, 'QUORVELLAN 1.22');
+  await page.keyboard.press('n');
+  await waitFor(page, 'CLICK ON YOUR CHOICE');
+  const fame = await playFirstGame(page, true);
+  assert.ok(fame.some((row) => row.includes('50 was the highest score for game 1')), fame.join('\n'));
+  await page.reload();
+  await waitFor(page, 'QUORVELLAN 1.22');
+  await page.keyboard.press('n');
+  await waitFor(page, 'CLICK ON YOUR CHOICE');
+  const again = await playFirstGame(page, false);
+  assert.ok(!again.some((row) => row.includes('was the highest score')), again.join('\n'));
+  assert.ok(again.some((row) => /game\s+1\s+50\s/.test(row)), again.join('\n'));
+  await page.keyboard.press('x');
+  await page.waitForSelector('#ended:not([hidden])');
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
