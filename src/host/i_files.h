@@ -11,4 +11,7 @@ bool ReadFile(const std::string& name, std::string& contents, std::string& reaso
 // old file stays intact when anything fails; false, with the reason, on failure.
 bool ReplaceFile(const std::string& name, const std::string& contents, std::string& reason);
 
+// Back-end hook, called after a file has been replaced.
+void FileReplaced(const std::string& name);
+
 }  // namespace Host

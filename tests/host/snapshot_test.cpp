@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 
+#include "host/common/screen_text.h"
 #include "host/headless/runner.h"
 #include "shell/font.h"
 
@@ -47,7 +48,7 @@ TEST_F(Snapshot, TextIsReadBackFromThePixels) {
   Glyph(0, 9, 2, 'C', 15);  // a glyph over a coloured background is blank
   Text(0, 25, 73, "Next", 14);
   Text(1, 2, 1, "page one", 2);
-  const std::vector<std::string> page0 = Headless::ReadBackText(*screen, 0);
+  const std::vector<std::string> page0 = Host::ReadBackText(*screen, 0);
   ASSERT_EQ(page0.size(), 25u);
   EXPECT_EQ(page0[0], "QUORVELLAN 1.22");
   EXPECT_EQ(page0[1], "");
@@ -56,7 +57,7 @@ TEST_F(Snapshot, TextIsReadBackFromThePixels) {
   EXPECT_EQ(page0[6], "A");
   EXPECT_EQ(page0[8], "");
   EXPECT_EQ(page0[24], std::string(72, ' ') + "Next");
-  EXPECT_EQ(Headless::ReadBackText(*screen, 1)[1], "page one");
+  EXPECT_EQ(Host::ReadBackText(*screen, 1)[1], "page one");
 }
 
 TEST_F(Snapshot, PrintableAsciiWinsWhereGlyphsCoincide) {
@@ -64,7 +65,7 @@ TEST_F(Snapshot, PrintableAsciiWinsWhereGlyphsCoincide) {
     for (int ascii = 33; ascii < 127; ++ascii) {
       if (std::memcmp(Shell::FontGlyphs[code], Shell::FontGlyphs[ascii], 14) != 0) continue;
       Glyph(0, 1, 1, code, 15);
-      EXPECT_EQ(Headless::ReadBackText(*screen, 0)[0], std::string(1, ascii)) << code;
+      EXPECT_EQ(Host::ReadBackText(*screen, 0)[0], std::string(1, ascii)) << code;
       Fill(0, 0, 0, 7, 13, 0);
     }
   }

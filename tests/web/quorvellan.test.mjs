@@ -49,12 +49,13 @@ async function newContext() {
 // The screen as 25 text rows, read back from the program's visible page.
 const screenText = (page) => page.evaluate(() => window.quorvellanScreenText());
 
-// Waits until a row of the screen holds the text.
+// Waits until a row of the screen holds the text (or matches the pattern).
 async function waitFor(page, text, timeout = 20000) {
   const deadline = Date.now() + timeout;
   for (;;) {
-    const rows = await screenText(page).catch(() => null);
-    if (rows && rows.some((row) => row.includes(text))) return rows;
+    const rows = await screenText(page).catch(() => null);  // null until the program runs
+    if (rows && rows.some((row) => (text instanceof RegExp ? text.test(row) : row.includes(text))))
+      return rows;
     if (Date.now() > deadline)
       assert.fail(`"${text}" never showed; the screen read:\n${(rows || []).join('\n')}`);
     await page.waitForTimeout(50);
@@ -67,10 +68,14 @@ async function click(page, x, y) {
   await page.mouse.click(box.x + (x + 0.5) * box.width / 640, box.y + (y + 0.5) * box.height / 350);
 }
 
+// The first line of a shipped document that has any text.
+const firstLine = (name) =>
+  readFileSync(join(data, name), 'latin1').split('\r\n').map((line) => line.trim()).find(Boolean);
+
 // The questions of the catalogue's first game: their candidates (the answer first) and points.
 function firstGameQuestions() {
-  const catalogue = readFileSync(join(data, 'rategame.txt'), 'latin1').split('\r\n');
-  const record = readFileSync(join(data, catalogue[0].trim()), 'latin1').split('\r\n');
+  const name = readFileSync(join(data, 'rategame.txt'), 'latin1').split(/,|\r\n/)[0].trim();
+  const record = readFileSync(join(data, name), 'latin1').split('\r\n');
   return record.filter((line) => /^.{4}[1-9]/.test(line)).map((line) => ({
     candidates: [6, 10, 14, 18].map((at) => line.slice(at - 1, at + 3).trim() || '-'),
     points: Number(line[4]),
@@ -104,7 +109,7 @@ async function playFirstGame(page, right) {
     if (index % 2 === 0) await page.keyboard.press(String(slot));
     else await click(page, 100, 28 * slot - 4);
     possible += question.points;
-    const rows = await waitFor(page, `/ ${possible} `);
+    const rows = await waitFor(page, new RegExp(`/ ${possible}( |$)`));
     assert.ok(rows[10].includes(right ? ' Correct!' : 'Incorrect!'), rows[10]);
   }
   await waitFor(page, 'YOU HAVE FINISHED!', 120000);
@@ -121,12 +126,11 @@ test('title, menu and documents by keys and clicks', async () => {
   await page.keyboard.press('n');
   await waitFor(page, 'CLICK ON YOUR CHOICE');
   await page.keyboard.press('1');
-  await waitFor(page, 'eXit');
+  await waitFor(page, firstLine('rateintr.txt'));
   await page.keyboard.press('m');
   await waitFor(page, 'CLICK ON YOUR CHOICE');
   await click(page, 300, 70);  // NOTATION
-  const notation = readFileSync(join(data, 'notation.txt'), 'latin1').split('\r\n')[0].trim();
-  await waitFor(page, notation);
+  await waitFor(page, firstLine('notation.txt'));
   await click(page, 300, 342);  // Main, the second slot of a three-button bar
   await waitFor(page, 'CLICK ON YOUR CHOICE');
   assert.deepEqual(page.errors, []);
@@ -139,15 +143,17 @@ test('a whole game to the hall of fame, kept after a reload', async () => {
   await waitFor(page, 'QUORVELLAN 1.22');
   await page.keyboard.press('n');
   await waitFor(page, 'CLICK ON YOUR CHOICE');
+  const total = firstGameQuestions().reduce((sum, question) => sum + question.points, 0);
   const fame = await playFirstGame(page, true);
-  assert.ok(fame.some((row) => row.includes('50 was the highest score for game 1')), fame.join('\n'));
+  assert.ok(fame.some((row) => row.includes(`${total} was the highest score for game 1`)),
+            fame.join('\n'));
   await page.reload();
   await waitFor(page, 'QUORVELLAN 1.22');
   await page.keyboard.press('n');
   await waitFor(page, 'CLICK ON YOUR CHOICE');
   const again = await playFirstGame(page, false);
   assert.ok(!again.some((row) => row.includes('was the highest score')), again.join('\n'));
-  assert.ok(again.some((row) => /game\s+1\s+50\s/.test(row)), again.join('\n'));
+  assert.ok(again.some((row) => new RegExp(`game 1 +${total} `).test(row)), again.join('\n'));
   await page.keyboard.press('x');
   await page.waitForSelector('#ended:not([hidden])');
   assert.deepEqual(page.errors, []);

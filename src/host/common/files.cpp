@@ -31,6 +31,10 @@ bool WriteAll(int fd, const std::string& contents) {
 }
 }  // namespace
 
+// Called once a file has been replaced; a back-end whose files live elsewhere (the browser's
+// IndexedDB) defines its own to save the file there. Everywhere else the rename is enough.
+__attribute__((weak)) void FileReplaced(const std::string&) {}
+
 bool ReadFile(const std::string& name, std::string& contents, std::string& reason) {
   if (!IsBareName(name)) {
     reason = "not a file name of the current folder";
@@ -82,6 +86,7 @@ bool ReplaceFile(const std::string& name, const std::string& contents, std::stri
     fsync(folder);
     close(folder);
   }
+  FileReplaced(name);
   return true;
 }
 

@@ -73,8 +73,6 @@ void QueueEarlyKeys();
 // Counts a clock reading or poll; an hour without an input wait ends the run with status 3.
 void Tick();
 
-// The page read back as 25 lines of text, trailing blanks dropped (UTF-8).
-std::vector<std::string> ReadBackText(const Host::Screen& screen, int page);
 // Writes NAME.png and NAME.txt of a page; false, with the reason.
 bool WriteSnapshot(const std::string& name, const Host::Screen& screen, int page,
                    std::string& reason);

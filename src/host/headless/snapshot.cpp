@@ -7,60 +7,17 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <map>
 
+#include "host/common/screen_text.h"
 #include "host/headless/runner.h"
-#include "shell/font.h"
 
 namespace Headless {
 
 namespace {
 
-constexpr int CellWidth = 8, CellHeight = 14, Rows = 25, Columns = 80;
-using Bitmap = std::array<std::uint8_t, CellHeight>;
-
-// Glyph bitmaps to character codes; printable ASCII wins where two glyphs coincide.
-const std::map<Bitmap, int>& GlyphCodes() {
-  static std::map<Bitmap, int> codes;
-  if (!codes.empty()) return codes;
-  auto add = [](int code) {
-    Bitmap bitmap;
-    std::memcpy(bitmap.data(), Shell::FontGlyphs[code], CellHeight);
-    codes.emplace(bitmap, code);
-  };
-  for (int code = 32; code < 127; ++code) add(code);
-  for (int code = 0; code < 256; ++code) add(code);
-  return codes;
-}
-
-// The character of a cell whose pixels are one glyph in one colour over colour 0, else 0.
-int CellCode(const Host::Screen& screen, int page, int row, int column) {
-  Bitmap bitmap{};
-  int colour = 0;
-  for (int y = 0; y < CellHeight; ++y)
-    for (int x = 0; x < CellWidth; ++x) {
-      const int pixel = screen.pages[page][row * CellHeight + y][column * CellWidth + x];
-      if (pixel == 0) continue;
-      if (colour && pixel != colour) return 0;
-      colour = pixel;
-      bitmap[y] |= 0x80 >> x;
-    }
-  const auto found = GlyphCodes().find(bitmap);
-  return found == GlyphCodes().end() ? 0 : found->second;
-}
-
-void AppendUtf8(std::string& text, int code) {
-  if (code < 0x80) {
-    text += static_cast<char>(code);
-  } else {
-    text += static_cast<char>(0xC0 | code >> 6);
-    text += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
-
 bool WriteText(const std::string& path, const Host::Screen& screen, int page) {
   std::ofstream out(path, std::ios::binary);
-  for (const std::string& line : ReadBackText(screen, page)) out << line << '\n';
+  for (const std::string& line : Host::ReadBackText(screen, page)) out << line << '\n';
   return static_cast<bool>(out.flush());
 }
 
@@ -107,18 +64,6 @@ bool Rename(const std::string& from, const std::string& to, std::string& reason)
 }
 
 }  // namespace
-
-std::vector<std::string> ReadBackText(const Host::Screen& screen, int page) {
-  std::vector<std::string> lines(Rows);
-  for (int row = 0; row < Rows; ++row) {
-    for (int column = 0; column < Columns; ++column) {
-      const int code = CellCode(screen, page, row, column);
-      AppendUtf8(lines[row], code > ' ' ? code : ' ');
-    }
-    lines[row].erase(lines[row].find_last_not_of(' ') + 1);
-  }
-  return lines;
-}
 
 bool WriteSnapshot(const std::string& name, const Host::Screen& screen, int page,
                    std::string& reason) {

@@ -1,6 +1,7 @@
 #include <emscripten.h>
 
 #include "host/i_mouse.h"
+#include "host/web/web.h"
 
 namespace Host {
 
@@ -27,6 +28,7 @@ void MouseInterrupt(MouseRegisters& r) {
     case 1: ShowPointerOnPage(1); break;
     case 2: ShowPointerOnPage(0); break;
     case 3:
+      YieldToBrowser();  // the program polls until a release: the page must get its events
       r.bx = static_cast<std::int16_t>(PointerButtons());
       r.cx = static_cast<std::int16_t>(PointerX());
       r.dx = static_cast<std::int16_t>(PointerY());

@@ -67,6 +67,10 @@ Module.qv = (function () {
     document.getElementById('restart').addEventListener('click', () => { restartRequested = true; });
   }
 
+  // The program's visible text, for tests: 25 rows.
+  window.quorvellanScreenText = () =>
+    UTF8ToString(Module._quorvellan_screen_text()).split('\n').slice(0, 25);
+
   return {
     attach,
     nextKey() { return keys.length ? keys.shift() : null; },

@@ -1,14 +1,17 @@
 #include <emscripten.h>
 
 #include <cstdint>
+#include <string>
 
+#include "host/common/screen_text.h"
 #include "host/i_video.h"
 #include "host/web/web.h"
 
 namespace Host {
 
-namespace {
 const Screen* Attached = nullptr;
+
+namespace {
 std::uint32_t ShownVersion = ~0u;
 std::uint8_t Rgba[ScreenHeight][ScreenWidth][4];
 constexpr int PollMilliseconds = 10;
@@ -46,3 +49,13 @@ void YieldToBrowser() {
 }
 
 }  // namespace Host
+
+// For the page's tests: the visible page as 25 rows of text, one row a line.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* quorvellan_screen_text() {
+  static std::string text;
+  text.clear();
+  if (!Host::Attached) return "";
+  for (const std::string& row : Host::ReadBackText(*Host::Attached, Host::Attached->visiblePage & 1))
+    text += row + '\n';
+  return text.c_str();
+}
