@@ -1,4 +1,5 @@
 // The desktop window: the visible page scaled up crisply at 4:3, shown when it changes.
+#include <algorithm>
 #include <iostream>
 
 #include "host/sdl/sdl_host.h"
@@ -159,6 +160,12 @@ void PresentIfDue() {
   if (SDL_GetTicks() - LastPresent >= FrameMs) Present();
 }
 
+int IdleBudget(int ms) {
+  if (!Shown || (Shown->version == ShownVersion && !Stale)) return ms;
+  const Uint32 since = SDL_GetTicks() - LastPresent;
+  return since >= FrameMs ? 0 : std::min<int>(ms, FrameMs - since);
+}
+
 void Pump() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) Handle(event);
@@ -166,7 +173,8 @@ void Pump() {
 }
 
 void Idle(int ms) {
-  SDL_WaitEventTimeout(nullptr, ms);
+  // A changed page is shown at its frame even when no event comes.
+  if (const int budget = IdleBudget(ms)) SDL_WaitEventTimeout(nullptr, budget);
   Pump();
 }
 
