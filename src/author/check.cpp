@@ -152,8 +152,7 @@ void CheckRecordFile(const std::string& name, RecordChecker& checker) {
   if (!ReadLines(name, lines, checker.report)) return;
   for (std::size_t i = 0; i < lines.size(); ++i)
     if (SplitsInTwo(lines[i]))
-      checker.report.Add(name, int(i) + 1,
-                         "a comma outside double quotes splits this line in two");
+      checker.report.Add(name, int(i) + 1, "a comma outside double quotes splits this line in two");
   if (lines.size() > MaxRecordLines)
     checker.report.Add(name, MaxRecordLines + 1, "a record holds at most 200 lines");
   bool fits = true;
@@ -187,8 +186,9 @@ void CheckDescription(const std::string& file, int line, const std::string& text
   Quiz::SplitHeadingWords(text.substr(0, text.size() - 4));
   for (int w = 1; w < int(std::size(Quiz::HeadingWords)); ++w) {
     std::string word = Quiz::HeadingWords[w];
-    word.erase(std::remove_if(word.begin(), word.end(), [](char c) { return c == ' ' || c == '-'; }),
-               word.end());
+    word.erase(
+        std::remove_if(word.begin(), word.end(), [](char c) { return c == ' ' || c == '-'; }),
+        word.end());
     if (w <= ShownHeadingWords && int(word.size()) > MaxHeadingWord)
       problem("heading word \"" + word + "\" is wider than the left pane (25 characters)");
     if (w > ShownHeadingWords && !word.empty())
@@ -201,7 +201,8 @@ void CheckFolder(Report& report) {
   const std::string catalogue = "rategame.txt";
   if (ReadLines(catalogue, lines, report)) {
     for (std::size_t i = 0; i < lines.size(); ++i)
-      if (SplitsInTwo(lines[i])) report.Add(catalogue, int(i) + 1, "a comma outside double quotes splits this line in two");
+      if (SplitsInTwo(lines[i]))
+        report.Add(catalogue, int(i) + 1, "a comma outside double quotes splits this line in two");
     std::string names[Games + 1], descriptions[Games + 1];
     int count = 0;
     Guarded(catalogue, report, [&] {
@@ -219,8 +220,10 @@ void CheckFolder(Report& report) {
     for (int g = 1; g <= count; ++g) {
       CheckDescription(catalogue, 2 * g, descriptions[g], g, g > GamesPerPage, report);
       RecordChecker checker(names[g], report);
-      if (IsFile(names[g])) CheckRecordFile(names[g], checker);
-      else report.Add(catalogue, 2 * g - 1, "the record \"" + names[g] + "\" is missing");
+      if (IsFile(names[g]))
+        CheckRecordFile(names[g], checker);
+      else
+        report.Add(catalogue, 2 * g - 1, "the record \"" + names[g] + "\" is missing");
     }
   }
   for (const char* document : Documents) CheckDocument(document, report);

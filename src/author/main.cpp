@@ -1,5 +1,6 @@
 // quorvellan-author: makes game records from annotated PGN, checks a folder of game files,
 // and reviews a record's questions with a UCI engine.
+#include <cstdlib>
 #include <iostream>
 
 #include "author/check.h"
@@ -28,12 +29,18 @@ bool ParseOptions(int argc, char** argv, Options& o) {
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool valued = i + 1 < argc;
-    if (arg == "--number" && valued) o.number = argv[++i];
-    else if (arg == "--game" && valued) o.game = std::atoi(argv[++i]);
-    else if (arg == "--depth" && valued) o.depth = std::atoi(argv[++i]);
-    else if (arg == "--engine" && valued) o.engine = argv[++i];
-    else if (arg.rfind("--", 0) == 0 || !o.path.empty()) return false;
-    else o.path = arg;
+    if (arg == "--number" && valued)
+      o.number = argv[++i];
+    else if (arg == "--game" && valued)
+      o.game = std::atoi(argv[++i]);
+    else if (arg == "--depth" && valued)
+      o.depth = std::atoi(argv[++i]);
+    else if (arg == "--engine" && valued)
+      o.engine = argv[++i];
+    else if (arg.rfind("--", 0) == 0 || !o.path.empty())
+      return false;
+    else
+      o.path = arg;
   }
   return !o.path.empty() && o.number.size() == 2 && o.depth > 0;
 }
@@ -108,7 +115,8 @@ bool LoadQuestions(const Options& o, std::string& file, std::vector<Question>& q
 }
 
 int Review(const Options& o) {
-  const std::string engine = o.engine.empty() ? FindExecutable("stockfish", "/usr/games/stockfish") : o.engine;
+  const std::string engine =
+      o.engine.empty() ? FindExecutable("stockfish", "/usr/games/stockfish") : o.engine;
   if (engine.empty()) {
     std::cerr << "quorvellan-author: no UCI engine found: install stockfish (apt-get install "
                  "stockfish) or give --engine PATH\n";

@@ -87,10 +87,14 @@ std::string DropMoveNumber(std::string token) {
 bool ReadMovetext(Reader& r, PgnGame& game, std::string& error) {
   while (!r.AtEnd()) {
     const char c = r.Peek();
-    if (std::isspace(static_cast<unsigned char>(c))) r.Take();
-    else if (c == '[' && r.AtLineStart()) return error = std::to_string(game.line) + ": game has no result", false;
-    else if (c == '%' && r.AtLineStart()) r.RestOfLine();
-    else if (c == ';') r.RestOfLine();
+    if (std::isspace(static_cast<unsigned char>(c)))
+      r.Take();
+    else if (c == '[' && r.AtLineStart())
+      return error = std::to_string(game.line) + ": game has no result", false;
+    else if (c == '%' && r.AtLineStart())
+      r.RestOfLine();
+    else if (c == ';')
+      r.RestOfLine();
     else if (c == '{') {
       const int line = r.line;
       r.Take();
@@ -109,7 +113,8 @@ bool ReadMovetext(Reader& r, PgnGame& game, std::string& error) {
       if (IsResult(token)) return game.result = token, true;
       if (token[0] == '$') continue;
       const std::string san = StripAnnotations(DropMoveNumber(token));
-      if (!san.empty() && (!std::isdigit(static_cast<unsigned char>(san[0])) || san.rfind("0-0", 0) == 0))
+      if (!san.empty() &&
+          (!std::isdigit(static_cast<unsigned char>(san[0])) || san.rfind("0-0", 0) == 0))
         game.moves.push_back(PgnMove{san, line, "", 0});
       else if (!san.empty())
         return error = std::to_string(line) + ": unexpected \"" + token + "\"", false;

@@ -25,8 +25,10 @@ std::string Pad(std::string text, std::size_t width) {
 // Adds a field from its column (counted from 1), or after one blank when the text before
 // has reached it.
 void Column(std::string& text, const std::string& field, std::size_t column) {
-  if (text.size() < column - 1) text = Pad(text, column - 1);
-  else if (text.back() != ' ') text += ' ';
+  if (text.size() < column - 1)
+    text = Pad(text, column - 1);
+  else if (text.back() != ' ')
+    text += ' ';
   text += field;
 }
 
@@ -77,7 +79,8 @@ bool QuestionItem(Chess::Position& pos, Move m, const PgnMove& pm, RecordChecker
   std::string reason;
   std::string candidates[CandidateWidth + 1];
   bool ok = ReadAnnotation(pm.comment, a, reason) && Candidate(pos, pm.san, candidates[1], reason);
-  for (int k = 0; ok && k < 3; ++k) ok = Candidate(pos, a.distractors[k], candidates[k + 2], reason);
+  for (int k = 0; ok && k < 3; ++k)
+    ok = Candidate(pos, a.distractors[k], candidates[k + 2], reason);
   if (!ok) {
     report.Add(file, pm.commentLine, reason);
     return false;

@@ -12,8 +12,8 @@ namespace Author {
 namespace {
 
 constexpr int MateValue = 100000;
-constexpr int CloseCall = 50;     // centipawns: a distractor this near the answer is no wrong move
-constexpr int AnswerMargin = 100; // centipawns the answer may trail the engine's best move
+constexpr int CloseCall = 50;      // centipawns: a distractor this near the answer is no wrong move
+constexpr int AnswerMargin = 100;  // centipawns the answer may trail the engine's best move
 
 struct Score {
   bool mate = false;
@@ -24,9 +24,11 @@ struct Score {
   }
   std::string Text() const {
     std::ostringstream out;
-    if (mate) out << "#" << value;
-    else out << (value >= 0 ? "+" : "-") << std::fixed << std::setprecision(2)
-             << std::abs(value) / 100.0;
+    if (mate)
+      out << "#" << value;
+    else
+      out << (value >= 0 ? "+" : "-") << std::fixed << std::setprecision(2)
+          << std::abs(value) / 100.0;
     return out.str();
   }
 };
@@ -67,7 +69,8 @@ bool ReadSearch(Child& engine, std::map<std::string, Score>& scores, std::string
 bool Search(Child& engine, const Question& q, int depth, const std::vector<std::string>& only,
             std::map<std::string, Score>& scores, std::string& best) {
   WriteLine(engine, "ucinewgame");
-  WriteLine(engine, "setoption name MultiPV value " + std::to_string(only.empty() ? 1 : only.size()));
+  WriteLine(engine,
+            "setoption name MultiPV value " + std::to_string(only.empty() ? 1 : only.size()));
   WriteLine(engine, "isready");
   if (!WaitFor(engine, "readyok")) return false;
   std::string position = "position startpos";
@@ -132,7 +135,8 @@ bool ReviewQuestion(Child& engine, const std::string& file, const Question& q, i
 bool ReviewQuestions(const std::string& file, const std::vector<Question>& questions,
                      const std::string& path, int depth, std::ostream& out, std::string& reason) {
   Child engine;
-  if (!StartChild(engine, path, reason)) return reason = "cannot start the engine " + path + ": " + reason, false;
+  if (!StartChild(engine, path, reason))
+    return reason = "cannot start the engine " + path + ": " + reason, false;
   WriteLine(engine, "uci");
   bool ok = WaitFor(engine, "uciok");
   WriteLine(engine, "setoption name Threads value 1");

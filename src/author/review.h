@@ -11,7 +11,6 @@ namespace Author {
 // Searches each question of the file with the engine at the depth and prints the table of
 // scores and warnings; false, with the reason, when the engine cannot be run.
 bool ReviewQuestions(const std::string& file, const std::vector<Question>& questions,
-                     const std::string& engine, int depth, std::ostream& out,
-                     std::string& reason);
+                     const std::string& engine, int depth, std::ostream& out, std::string& reason);
 
 }  // namespace Author

@@ -16,8 +16,7 @@ std::string CandidateText(Chess::Position& pos, Move m) {
   return san;
 }
 
-RecordChecker::RecordChecker(const std::string& file, Report& report)
-    : file(file), report(report) {
+RecordChecker::RecordChecker(const std::string& file, Report& report) : file(file), report(report) {
   pos.SetStart();
 }
 
@@ -64,8 +63,7 @@ void RecordChecker::Stop(int line, const std::string& message) {
   stopped = true;
 }
 
-bool RecordChecker::FindLineMove(int line, const std::string& movePart,
-                                 std::vector<Move>& moves) {
+bool RecordChecker::FindLineMove(int line, const std::string& movePart, std::vector<Move>& moves) {
   const std::string side = pos.side == Chess::White ? "White" : "Black";
   if (movePart.rfind("0-0", 0) == 0 || movePart.rfind("000", 0) == 0) {
     moves = CastlingMoves(pos, movePart[1] == '-');
@@ -109,8 +107,7 @@ void RecordChecker::QuestionLine(int line, const std::string& movePart, int valu
   points += value;
   if (stopped) return;
   std::vector<Move> moves;
-  if ((movePart.rfind("0-0", 0) == 0 || movePart.rfind("000", 0) == 0) &&
-      movePart.substr(3) != " ")
+  if ((movePart.rfind("0-0", 0) == 0 || movePart.rfind("000", 0) == 0) && movePart.substr(3) != " ")
     return Stop(line, "castling in a question line is written \"0-0 \" or \"000 \"");
   if (!FindLineMove(line, movePart, moves)) return;
   Question q;
@@ -141,7 +138,8 @@ void RecordChecker::QuestionLine(int line, const std::string& movePart, int valu
       continue;
     }
     if (CandidateText(pos, q.moves[k]) != text)
-      report.Add(file, line, name + " is written \"" + CandidateText(pos, q.moves[k]) + "\" in the move list");
+      report.Add(file, line,
+                 name + " is written \"" + CandidateText(pos, q.moves[k]) + "\" in the move list");
     for (int j = 1; j < k; ++j)
       if (q.moves[j] == q.moves[k] && !q.texts[j].empty())
         report.Add(file, line, name + " is the same move as candidate " + std::to_string(j));
@@ -158,7 +156,8 @@ void RecordChecker::QuestionLine(int line, const std::string& movePart, int valu
 }
 
 void RecordChecker::Finish(int line) {
-  if (!firstQuestion) report.Add(file, line, "the record asks no question");
+  if (!firstQuestion)
+    report.Add(file, line, "the record asks no question");
   else if (firstQuestion > LastFirstQuestion)
     report.Add(file, line,
                "the first question is on line " + std::to_string(firstQuestion) +

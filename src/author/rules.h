@@ -27,7 +27,7 @@ std::string CandidateText(Chess::Position& pos, Chess::Move m);
 struct Question {
   int line = 0, points = 0;
   Chess::Position before;
-  std::vector<std::string> movesBefore;  // coordinate moves from the initial position
+  std::vector<std::string> movesBefore;   // coordinate moves from the initial position
   std::string texts[CandidateWidth + 1];  // entries 1 to 4, the answer first
   Chess::Move moves[CandidateWidth + 1];
 };

@@ -193,7 +193,8 @@ std::string CheckSuffix(Position& pos, Move m) {
 std::string ToSan(Position& pos, Move m) {
   std::string san;
   const PieceType type = TypeOf(pos.board[m.from]);
-  if (m.kind == Castling) san = m.to > m.from ? "O-O" : "O-O-O";
+  if (m.kind == Castling)
+    san = m.to > m.from ? "O-O" : "O-O-O";
   else if (type == Pawn) {
     if (pos.IsCapture(m)) san = SquareName(m.from).substr(0, 1) + "x";
     san += SquareName(m.to);
@@ -229,8 +230,8 @@ bool ParseSan(std::string text, SanPattern& p) {
     text.erase(0, 1);
   }
   const auto eq = text.find('=');
-  if (p.type == Pawn && text.size() >= 2 && std::string("NBRQ").find(text.back()) !=
-                                                std::string::npos) {
+  if (p.type == Pawn && text.size() >= 2 &&
+      std::string("NBRQ").find(text.back()) != std::string::npos) {
     p.promotion = PieceType(PieceLetters.find(text.back()));
     text.erase(eq != std::string::npos ? eq : text.size() - 1);
   }
@@ -239,9 +240,12 @@ bool ParseSan(std::string text, SanPattern& p) {
   text.erase(text.size() - 2);
   if (!text.empty() && text.back() == 'x') text.pop_back();
   for (char c : text) {
-    if (c >= 'a' && c <= 'h' && p.fromFile < 0) p.fromFile = c - 'a';
-    else if (c >= '1' && c <= '8' && p.fromRank < 0) p.fromRank = c - '1';
-    else return false;
+    if (c >= 'a' && c <= 'h' && p.fromFile < 0)
+      p.fromFile = c - 'a';
+    else if (c >= '1' && c <= '8' && p.fromRank < 0)
+      p.fromRank = c - '1';
+    else
+      return false;
   }
   return p.to != NoSquare;
 }

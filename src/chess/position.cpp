@@ -46,7 +46,9 @@ void Position::Make(Move m, Undo& undo) {
   halfmoves = (TypeOf(piece) == Pawn || undo.captured) ? 0 : halfmoves + 1;
   enPassant = NoSquare;
   switch (m.kind) {
-    case DoublePush: enPassant = (m.from + m.to) / 2; break;
+    case DoublePush:
+      enPassant = (m.from + m.to) / 2;
+      break;
     case EnPassant:
       undo.captured = board[m.to - Forward(side)];
       board[m.to - Forward(side)] = 0;
@@ -57,8 +59,11 @@ void Position::Make(Move m, Undo& undo) {
       board[kingSide ? m.from + 3 : m.from - 4] = 0;
       break;
     }
-    case Promotion: board[m.to] = std::int8_t(MakePiece(side, m.promotion)); break;
-    default: break;
+    case Promotion:
+      board[m.to] = std::int8_t(MakePiece(side, m.promotion));
+      break;
+    default:
+      break;
   }
   if (TypeOf(piece) == King) king[side] = m.to;
   castling &= Masks.mask[m.from] & Masks.mask[m.to];
@@ -130,8 +135,10 @@ void PawnMoves(const Position& pos, int from, Move*& list) {
   }
   for (int to : {one - 1, one + 1}) {
     if (!OnBoard(to)) continue;
-    if (pos.board[to] && ColourOf(pos.board[to]) != us) push(to, Normal);
-    else if (to == pos.enPassant) Add(list, from, to, EnPassant);
+    if (pos.board[to] && ColourOf(pos.board[to]) != us)
+      push(to, Normal);
+    else if (to == pos.enPassant)
+      Add(list, from, to, EnPassant);
   }
 }
 
@@ -172,13 +179,26 @@ int Position::PseudoLegalMoves(Move* list) const {
   for (int sq = 0; sq < 128; ++sq) {
     if (!OnBoard(sq) || !board[sq] || ColourOf(board[sq]) != side) continue;
     switch (TypeOf(board[sq])) {
-      case Pawn: PawnMoves(*this, sq, list); break;
-      case Knight: StepMoves(*this, sq, KnightSteps, 8, false, list); break;
-      case Bishop: StepMoves(*this, sq, BishopSteps, 4, true, list); break;
-      case Rook: StepMoves(*this, sq, RookSteps, 4, true, list); break;
-      case Queen: StepMoves(*this, sq, KingSteps, 8, true, list); break;
-      case King: StepMoves(*this, sq, KingSteps, 8, false, list); break;
-      default: break;
+      case Pawn:
+        PawnMoves(*this, sq, list);
+        break;
+      case Knight:
+        StepMoves(*this, sq, KnightSteps, 8, false, list);
+        break;
+      case Bishop:
+        StepMoves(*this, sq, BishopSteps, 4, true, list);
+        break;
+      case Rook:
+        StepMoves(*this, sq, RookSteps, 4, true, list);
+        break;
+      case Queen:
+        StepMoves(*this, sq, KingSteps, 8, true, list);
+        break;
+      case King:
+        StepMoves(*this, sq, KingSteps, 8, false, list);
+        break;
+      default:
+        break;
     }
   }
   CastlingMoves(*this, list);

@@ -27,7 +27,8 @@ std::string Number(int g) { return (g < 10 ? "0" : "") + std::to_string(g); }
 std::string RecordName(int g) { return (g > 20 ? "o" : "game") + Number(g) + ".txt"; }
 
 std::string Description(int g) {
-  if (g <= 20) return Number(g) + "   " + Pad("Tester-Probe", 24) + Pad("Leeds", 14) + "1999     1-0";
+  if (g <= 20)
+    return Number(g) + "   " + Pad("Tester-Probe", 24) + Pad("Leeds", 14) + "1999     1-0";
   return Number(g) + "   " + Pad("Ivkov-Yugo", 14) + Pad("Kolarov-Bulgaria", 32) + " 0-1";
 }
 
@@ -100,22 +101,25 @@ const Broken BrokenFolders[] = {
     {"result not in last four",
      [](auto& d) { SetLine(d / "rategame.txt", 6, Description(3).substr(0, 51) + "won!"); },
      "rategame.txt:6: the last four characters \"won!\" are not a result"},
-    {"wrong number", [](auto& d) { SetLine(d / "rategame.txt", 6, "04" + Description(3).substr(2)); },
+    {"wrong number",
+     [](auto& d) { SetLine(d / "rategame.txt", 6, "04" + Description(3).substr(2)); },
      "rategame.txt:6: the description must begin with its number 03"},
     {"place out of column",
      [](auto& d) {
-       SetLine(d / "rategame.txt", 2, "01    " + Pad("Tester-Probe", 23) + Pad("Leeds", 14) + "1999     1-0");
+       SetLine(d / "rategame.txt", 2,
+               "01    " + Pad("Tester-Probe", 23) + Pad("Leeds", 14) + "1999     1-0");
      },
      "rategame.txt:2: the players begin at character 6"},
     {"heading word too wide",
      [](auto& d) {
-       SetLine(d / "rategame.txt", 42, "21   " + Pad("Ivkov-Yugo", 14) +
-                                            Pad("Abcdefghijklmnopqrstuvwxyz", 32) + " 0-1");
+       SetLine(d / "rategame.txt", 42,
+               "21   " + Pad("Ivkov-Yugo", 14) + Pad("Abcdefghijklmnopqrstuvwxyz", 32) + " 0-1");
      },
      "rategame.txt:42: heading word \"Abcdefghijklmnopqrstuvwxyz\" is wider than the left pane"},
     {"heading word never shown",
      [](auto& d) {
-       SetLine(d / "rategame.txt", 42, "21   " + Pad("Ivkov-Yugo", 14) + Pad("Ko-la-ro-v-Bulgaria", 32) + " 0-1");
+       SetLine(d / "rategame.txt", 42,
+               "21   " + Pad("Ivkov-Yugo", 14) + Pad("Ko-la-ro-v-Bulgaria", 32) + " 0-1");
      },
      "rategame.txt:42: heading word \"v\" is never shown"},
     {"record missing", [](auto& d) { fs::remove(d / "game05.txt"); },
@@ -136,7 +140,8 @@ const Broken BrokenFolders[] = {
      "game01.txt:5: candidate 4 \"d4\" is the same move as candidate 2"},
     {"candidate missing", [](auto& d) { SetLine(d / "game01.txt", 5, "d5c69dxc6d4  Nf3"); },
      "game01.txt:5: candidate 4 is missing"},
-    {"candidate not as listed", [](auto& d) { SetLine(d / "game01.txt", 8, "c6b79cxb7Nbc3d4  Bb5"); },
+    {"candidate not as listed",
+     [](auto& d) { SetLine(d / "game01.txt", 8, "c6b79cxb7Nbc3d4  Bb5"); },
      "game01.txt:8: candidate 2 \"Nbc3\" is written \"Nc3\" in the move list"},
     {"points short", [](auto& d) { SetLine(d / "game01.txt", 5, "d5c68dxc6d4  Nf3 Nc3"); },
      "game01.txt:30: the points add up to 49, not 50"},
@@ -148,7 +153,9 @@ const Broken BrokenFolders[] = {
     {"short line ends the game", [](auto& d) { SetLine(d / "game01.txt", 10, "e6"); },
      "game01.txt:10: a line shorter than 3 characters ends the game here"},
     {"first question too late",
-     [](auto& d) { Write(d / "game01.txt", KnightShuffles(48) + "e2e49e4  d4  c4  Nf3\r\nFine.\r\n"); },
+     [](auto& d) {
+       Write(d / "game01.txt", KnightShuffles(48) + "e2e49e4  d4  c4  Nf3\r\nFine.\r\n");
+     },
      "game01.txt:50: the first question is on line 49"},
     {"record too long", [](auto& d) { Write(d / "game01.txt", KnightShuffles(201)); },
      "game01.txt:201: a record holds at most 200 lines"},

@@ -52,17 +52,21 @@ const Broken BrokenGames[] = {
      "4: \"Ncxe4\" does not fit"},
     {"repeated distractor", "1. e4 {Q9: d4 Nf3 Ng1f3 | The king's pawn} 1-0",
      "4: candidate 4 \"Nf3\" is the same move as candidate 3"},
-    {"not SAN", "1. e4 {Q9: d4 Nf3 P-K4 | The king's pawn} 1-0", "4: \"P-K4\" is not a move in SAN"},
+    {"not SAN", "1. e4 {Q9: d4 Nf3 P-K4 | The king's pawn} 1-0",
+     "4: \"P-K4\" is not a move in SAN"},
     {"distractor equal to answer", "1. e4 {Q9: d4 e4 c4 | The king's pawn} 1-0",
      "4: candidate 3 \"e4\" is the same move as candidate 1"},
     {"no bar", "1. e4 {Q9: d4 Nf3 c4 The king's pawn} 1-0", "4: a question comment reads"},
-    {"two distractors", "1. e4 {Q9: d4 Nf3 | The king's pawn} 1-0", "4: a question needs exactly three"},
+    {"two distractors", "1. e4 {Q9: d4 Nf3 | The king's pawn} 1-0",
+     "4: a question needs exactly three"},
     {"quote in explanation", "1. e4 {Q9: d4 Nf3 c4 | The \"best\" pawn} 1-0",
      "4: an explanation cannot hold a double quote"},
     {"short explanation", "1. e4 {Q9: d4 Nf3 c4 | Ok} 1-0",
      "4: an explanation shorter than 3 characters ends the game"},
-    {"long explanation", "1. e4 {Q9: d4 Nf3 c4 | A pawn in the centre frees the queen and the bishop"
-     " and then the knight goes on to f3} 1-0", "4: explanation of 85 characters"},
+    {"long explanation",
+     "1. e4 {Q9: d4 Nf3 c4 | A pawn in the centre frees the queen and the bishop"
+     " and then the knight goes on to f3} 1-0",
+     "4: explanation of 85 characters"},
     {"points short of 50", "1. e4 {Q9: d4 Nf3 c4 | The king's pawn} e5 1-0",
      "4: the points add up to 9, not 50"},
     {"underpromotion answer",
@@ -75,25 +79,24 @@ class MakeRefuses : public testing::TestWithParam<Broken> {};
 
 TEST_P(MakeRefuses, ReportsTheProblemAtItsLine) {
   const AuthorTest::ScratchFolder scratch;
-  AuthorTest::Write(scratch / "g.pgn", std::string("[White \"A\"]\n[Black \"B\"]\n\n") +
-                                           GetParam().movetext + "\n");
+  AuthorTest::Write(scratch / "g.pgn",
+                    std::string("[White \"A\"]\n[Black \"B\"]\n\n") + GetParam().movetext + "\n");
   const auto run = Author("make g.pgn", scratch);
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find(std::string("g.pgn:") + GetParam().problem), std::string::npos)
-      << run.err;
+  EXPECT_NE(run.err.find(std::string("g.pgn:") + GetParam().problem), std::string::npos) << run.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, MakeRefuses, testing::ValuesIn(BrokenGames),
-                         [](const auto& info) {
-                           std::string name = info.param.what;
-                           for (auto& c : name)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Games, MakeRefuses, testing::ValuesIn(BrokenGames), [](const auto& info) {
+  std::string name = info.param.what;
+  for (auto& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+});
 
 TEST(Make, ChoosesOneGameOfMany) {
   const AuthorTest::ScratchFolder scratch;
-  AuthorTest::Write(scratch / "two.pgn", "[White \"A\"]\n\n1. e4 1-0\n\n[White \"B\"]\n\n1. d4 0-1\n");
+  AuthorTest::Write(scratch / "two.pgn",
+                    "[White \"A\"]\n\n1. e4 1-0\n\n[White \"B\"]\n\n1. d4 0-1\n");
   EXPECT_EQ(Author("make two.pgn", scratch).status, 1);
   const auto run = Author("make --game 2 two.pgn", scratch);
   EXPECT_EQ(run.out, "d2d4\r\n");

@@ -28,7 +28,8 @@ TEST(Review, ScoresEveryCandidateTheSameWayEachTime) {
   EXPECT_EQ(Count(first.out, "  best "), 6);
   EXPECT_EQ(Count(first.out, "  answer "), 6);
   EXPECT_EQ(Count(first.out, "  other "), 18);
-  EXPECT_NE(first.out.find("/game.pgn:11: move 6 Black, 9 points\n"), std::string::npos) << first.out;
+  EXPECT_NE(first.out.find("/game.pgn:11: move 6 Black, 9 points\n"), std::string::npos)
+      << first.out;
   EXPECT_EQ(Author("review --depth 8 " + Fixtures + "/game.pgn", scratch).out, first.out);
 }
 

@@ -1,7 +1,6 @@
 // Running quorvellan-author as the authors do, in a scratch folder of the test's own.
 #pragma once
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,8 +52,7 @@ struct ScratchFolder {
 inline Run Author(const std::string& arguments, const std::filesystem::path& scratch) {
   const auto out = scratch / "stdout.txt", err = scratch / "stderr.txt";
   const std::string command = "cd '" + scratch.string() + "' && " + QUORVELLAN_AUTHOR + " " +
-                              arguments + " > '" +
-                              out.string() + "' 2> '" + err.string() + "'";
+                              arguments + " > '" + out.string() + "' 2> '" + err.string() + "'";
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
 }
