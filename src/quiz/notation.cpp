@@ -16,6 +16,7 @@ constexpr int KnightSteps[8][2] = {{1, 2},   {2, 1},   {2, -1}, {1, -2},
                                    {-1, -2}, {-2, -1}, {-1, 2}, {-2, 1}};
 constexpr int RookSteps[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
 constexpr int ListedLines = 48;  // 24 moves on rows 2 to 25
+constexpr int LastTextRow = 25;
 
 // Letters by piece kind (the code's last digit): K Q R B N, and none for a pawn.
 const char* const PieceLetters[7] = {"", "K", "Q", "R", "B", "N", ""};
@@ -96,8 +97,10 @@ void ListMove(int lineIndex) {
     Shell::PrintText(" " + std::to_string(lineIndex / 2 + 1) + ".", false);
     Shell::PrintText(MoveNotation, false);
   } else {
-    Shell::MoveTextCursor((lineIndex - 2) / 2 + 2, 20);
-    Shell::PrintText(MoveNotation, true);
+    // A line end on the last text row would scroll the whole screen up.
+    const int row = (lineIndex - 2) / 2 + 2;
+    Shell::MoveTextCursor(row, 20);
+    Shell::PrintText(MoveNotation, row < LastTextRow);
   }
 }
 
