@@ -126,9 +126,12 @@ TEST_F(Runner, HoldReleasesWhereTheReleaseSays) {
   EXPECT_EQ(r.dx, 340);
 }
 
-TEST_F(Runner, ClickWithoutADriverGoesNowhere) {
-  ASSERT_TRUE(Load("mouse absent\nclick 300 340\nkey x\n"));
-  EXPECT_EQ(Wait().key, "x");
+TEST_F(Runner, ClicksWithoutADriverGoNowhere) {
+  for (const char* mode : {"absent", "iret", "refuses"}) {
+    ASSERT_TRUE(Load("mouse " + std::string(mode) +
+                     "\nclick 300 340\nhold 1 1\nrelease 2 2\nrclick 3 3\nkey x\n"));
+    EXPECT_EQ(Wait().key, "x") << mode;
+  }
 }
 
 TEST_F(Runner, BadUseOfCommandsEndsWithStatus2) {

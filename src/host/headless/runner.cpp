@@ -81,15 +81,15 @@ void Snap(const Step& step) {
 }
 
 void Press(const Step& step) {
+  Step release = step;
+  if (step.op == Op::Hold && (!NextStep(release) || release.op != Op::Release)) {
+    Fail(2, "script line " + std::to_string(step.line) + ": hold without a release after it");
+    return;
+  }
   if (Mouse != MouseMode::Present) return;  // no driver: the click goes nowhere
   if (step.op == Op::RightClick) {
     MouseActions.push_back({2, step.x, step.y, false});
     MouseActions.push_back({0, step.x, step.y, false});
-    return;
-  }
-  Step release = step;
-  if (step.op == Op::Hold && (!NextStep(release) || release.op != Op::Release)) {
-    Fail(2, "script line " + std::to_string(step.line) + ": hold without a release after it");
     return;
   }
   MouseActions.push_back({1, step.x, step.y, false});
@@ -166,7 +166,8 @@ void DeliverInput() {
         DeferredEarly += step.text;
         continue;
       case Op::Mouse:
-        Fail(2, "script line " + std::to_string(step.line) + ": mouse comes before any input");
+        Fail(2, "script line " + std::to_string(step.line) +
+                    ": mouse must come before the first input");
         return;
       case Op::Release:
         Fail(2, "script line " + std::to_string(step.line) + ": release without a hold");
