@@ -23,15 +23,6 @@ const char* const RookMoves[3][3] = {{}, {"", "h1f1", "a1d1"}, {"", "h8f8", "a8d
 
 bool IsPawn(PieceCode code) { return code == WhitePawn || code == BlackPawn; }
 
-std::string Character(const std::string& text, std::size_t index) {
-  return index < text.size() ? text.substr(index, 1) : "";
-}
-
-const std::string& LineAt(int index) {
-  static const std::string none;
-  return index >= 1 && index <= MaxGameLines ? GameLines[index] : none;
-}
-
 void DrawEmpty(Square square) {
   int file, rank;
   Chessboard::DisplaySquare(square.file, square.rank, file, rank);
@@ -51,9 +42,9 @@ CastlingSide CastlingForm(const std::string& line) {
   return start == "0-0" ? KingSide : start == "000" ? QueenSide : NoCastling;
 }
 
-Square MoveSquare(const std::string& move, std::size_t first) {
-  return {Chessboard::FileNumber(Character(move, first)),
-          Chessboard::RankNumber(Character(move, first + 1))};
+Square MoveSquare(const std::string& move, int position) {
+  return {Chessboard::FileNumber(CharacterAt(move, position)),
+          Chessboard::RankNumber(CharacterAt(move, position + 1))};
 }
 
 bool OnBoard(Square square) {
@@ -82,10 +73,11 @@ PieceCode PromotedCode(PieceCode code, int toRank, const std::string& choice) {
 }
 
 void ApplyCoordinateMove(const std::string& move) {
-  const Square from = MoveSquare(move, 0), to = MoveSquare(move, 2);
+  const Square from = MoveSquare(move, 1), to = MoveSquare(move, 3);
   if (!OnBoard(from) || !OnBoard(to)) return;
   const bool enPassant = IsEnPassant(from, to);
-  Board[to.file][to.rank] = PromotedCode(Board[from.file][from.rank], to.rank, Character(move, 4));
+  Board[to.file][to.rank] =
+      PromotedCode(Board[from.file][from.rank], to.rank, CharacterAt(move, 5));
   Board[from.file][from.rank] = 0;
   MovingPiece = Board[to.file][to.rank];
   DrawEmpty(from);
@@ -105,8 +97,8 @@ void ExecuteMove() {
     ApplyCoordinateMove(KingMoves[side][castling]);
     move = RookMoves[side][castling];
   }
-  MoveText = LineAt(LineIndex);
-  if (Character(move, 0).empty() || MoveText.size() < 3) ShowAssessment();
+  MoveText = GameLine(LineIndex);
+  if (CharacterAt(move, 1).empty() || MoveText.size() < 3) ShowAssessment();
   ApplyCoordinateMove(move);
   ShowGameHeading();
 }

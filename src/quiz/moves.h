@@ -23,9 +23,9 @@ void ApplyCoordinateMove(const std::string& move);
 
 // The castling a line asks for by its first three characters: "0-0" king-side, "000" queen-side.
 CastlingSide CastlingForm(const std::string& line);
-// The square of the move characters at position first (0 from, 2 to); off the board when a
+// The square whose file letter stands at the position (1 from, 3 to); off the board when a
 // character is missing or out of range.
-Square MoveSquare(const std::string& move, std::size_t first);
+Square MoveSquare(const std::string& move, int position);
 bool OnBoard(Square square);
 // The code on a square, 0 for a square off the board.
 Chessboard::PieceCode CodeAt(Square square);

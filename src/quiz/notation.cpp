@@ -1,6 +1,7 @@
 #include "quiz/notation.h"
 
 #include "quiz/moves.h"
+#include "quiz/records.h"
 #include "shell/display.h"
 
 namespace Quiz {
@@ -50,15 +51,11 @@ bool SecondRook(Square from, Square to) {
   return found;
 }
 
-std::string Character(const std::string& text, std::size_t index) {
-  return index < text.size() ? text.substr(index, 1) : "";
-}
-
 std::string CoordinateNotation() {
   std::string part[5];
-  for (int i = 1; i <= 4; ++i) part[i] = Character(NotationSource, i - 1);
+  for (int i = 1; i <= 4; ++i) part[i] = CharacterAt(NotationSource, i);
   const std::string fileLetter = part[1];
-  const Square from = MoveSquare(NotationSource, 0), to = MoveSquare(NotationSource, 2);
+  const Square from = MoveSquare(NotationSource, 1), to = MoveSquare(NotationSource, 3);
   MovingCode = CodeAt(from);
   TargetCode = CodeAt(to);
   if (MovingCode != 0) part[1] = PieceLetter(MovingCode);
@@ -69,7 +66,7 @@ std::string CoordinateNotation() {
     if (IsPawn(MovingCode)) part[1] = fileLetter;
     part[2] = "x";
   }
-  const PieceCode promoted = PromotedCode(MovingCode, to.rank, Character(NotationSource, 4));
+  const PieceCode promoted = PromotedCode(MovingCode, to.rank, CharacterAt(NotationSource, 5));
   const std::string promotion = promoted != MovingCode ? PieceLetter(promoted) : "";
   return part[1] + part[2] + part[3] + part[4] + promotion;
 }

@@ -117,6 +117,15 @@ void ClearGameLines() {
   for (auto& line : GameLines) line.clear();
 }
 
+const std::string& GameLine(int index) {
+  static const std::string none;
+  return index >= 1 && index <= MaxGameLines ? GameLines[index] : none;
+}
+
+std::string CharacterAt(const std::string& line, int position) {
+  return Field(line, std::size_t(position - 1), 1);
+}
+
 std::string MovePart(const std::string& line) { return Field(line, 0, 4); }
 
 std::string PointsChar(const std::string& line) { return Field(line, 4, 1); }

@@ -21,9 +21,13 @@ bool LoadGameRecord(const std::string& name);
 // Empties all 200 entries of GameLines.
 void ClearGameLines();
 
+// The entry of GameLines at the index; "" outside entries 1 to 200, like the entries past a record.
+const std::string& GameLine(int index);
+
 // Line fields; each yields "" where the line is short.
-std::string MovePart(const std::string& line);          // characters 1 to 4
-std::string PointsChar(const std::string& line);        // character 5
+std::string CharacterAt(const std::string& line, int position);  // positions count from 1
+std::string MovePart(const std::string& line);                   // characters 1 to 4
+std::string PointsChar(const std::string& line);                 // character 5
 int PointsValue(const std::string& line);               // 1 to 9 for a question line, else 0
 std::string Candidate(const std::string& line, int k);  // k = 1 to 4: four characters from 4k + 2
 
