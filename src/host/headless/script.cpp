@@ -21,6 +21,25 @@ const KeyName KeyNames[] = {
     {"f1", "\0;"},   {"f2", "\0<"},   {"f3", "\0="},   {"f4", "\0>"},       {"f5", "\0?"},
     {"f6", "\0@"},   {"f7", "\0A"},   {"f8", "\0B"},   {"f9", "\0C"},       {"f10", "\0D"}};
 
+// Printable UTF-8 text as the PC's character codes (ASCII and the Latin-1 letters); false when
+// it holds anything else.
+bool Latin1(const std::string& utf8, std::string& codes) {
+  codes.clear();
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const unsigned char c = utf8[i];
+    if (c >= 0x20 && c < 0x7F) {
+      codes += static_cast<char>(c);
+      continue;
+    }
+    if ((c != 0xC2 && c != 0xC3) || i + 1 == utf8.size()) return false;
+    const unsigned char next = utf8[++i];
+    const int code = (c & 0x1F) << 6 | (next & 0x3F);
+    if ((next & 0xC0) != 0x80 || code < 0xA0) return false;
+    codes += static_cast<char>(code);
+  }
+  return true;
+}
+
 std::string StripComment(const std::string& line) {
   for (std::size_t i = 0; i < line.size(); ++i)
     if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t'))
@@ -120,15 +139,16 @@ bool ParseCommand(const std::string& command, const std::string& argument, std::
       return false;
     }
   } else if (command == "type" || command == "early") {
-    if (argument.empty()) {
-      error = command + " expects a text";
+    std::string codes;
+    if (argument.empty() || !Latin1(argument, codes)) {
+      error = command + " expects a text of printable characters";
       return false;
     }
     if (command == "early") {
       step.op = Op::Early;
-      step.text = argument;
+      step.text = codes;
     } else {
-      for (char c : argument) {
+      for (char c : codes) {
         step.text = std::string(1, c);
         steps.push_back(step);
       }
@@ -161,10 +181,10 @@ bool ParseCommand(const std::string& command, const std::string& argument, std::
 }  // namespace
 
 std::string KeyText(const std::string& name) {
-  if (name.size() == 1 && name[0] > ' ' && name[0] < 127) return name;
   for (const KeyName& key : KeyNames)
     if (name == key.name) return key.text[0] ? std::string(key.text) : std::string(key.text, 2);
-  return "";
+  std::string code;
+  return Latin1(name, code) && code.size() == 1 && code != " " ? code : "";
 }
 
 bool ParseLine(const std::string& line, std::vector<Step>& steps, std::string& error) {
