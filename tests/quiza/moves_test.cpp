@@ -136,4 +136,19 @@ TEST_F(Replay, RecordEndsAtAShortOrEmptyLine) {
   }
 }
 
+TEST_F(Replay, ShorterRecordAfterMainKeepsNothingOfTheLongerOne) {
+  run.File("rategame.txt", Game("long.txt", 1, "Ann", "Bob") + Game("short.txt", 2, "Cy", "Di"));
+  run.File("long.txt", "e2e4\ne7e5\ng1f3\nb8c6\nf1c4\nf8c5\n");
+  run.File("short.txt", "d2d4\nd7d5\n");
+  const std::string script =
+      "key enter\nkey space\nkey space\nkey space\nkey m\nkey 4\nkey down\nkey enter\n"
+      "key space\nkey space\nsnap two\nkey space\nsnap three\n";
+  ASSERT_EQ(run.Play(script).status, 0);
+  const Shot two = run.Snap("two"), three = run.Snap("three");
+  EXPECT_EQ(two.rows[2].substr(10, 11), " 1.d4    d5");
+  EXPECT_EQ(two.Text(3), "");
+  EXPECT_FALSE(two.Shows("YOU HAVE FINISHED!"));
+  EXPECT_TRUE(three.Shows("YOU HAVE FINISHED!"));
+}
+
 }  // namespace
