@@ -56,6 +56,22 @@ TEST(Review, ShowsMateAsMovesToMate) {
   EXPECT_EQ(Count(run.out, "warning"), 0) << run.out;
 }
 
+TEST(Review, WarnsWhenADistractorBeatsAWeakAnswer) {
+  if (!EngineInstalled()) GTEST_SKIP() << "stockfish is not installed: review not tried";
+  const AuthorTest::ScratchFolder scratch;
+  AuthorTest::Write(scratch / "weak.pgn",
+                    "[White \"A\"]\n\n1. e4 e5 2. Bc4 Nc6 3. Qh5 Nf6 4. Qh4 {Q9: Qxf7 Qd1 Qh3 | "
+                    "The queen steps back} 1-0\n");
+  const auto run = Author("review --depth 6 weak.pgn", scratch);
+  EXPECT_NE(run.out.find("  best    Qxf7         #1\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("  other   Qxf7         #1  warning: better than the answer\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("  warning: the answer is more than 1 pawn worse than the best move\n"),
+            std::string::npos)
+      << run.out;
+}
+
 TEST(Review, SaysWhenTheEngineCannotRun) {
   const AuthorTest::ScratchFolder scratch;
   const auto run = Author("review --engine /nonexistent/engine " + Fixtures + "/game.pgn", scratch);
