@@ -33,7 +33,9 @@ struct Move {
   bool operator!=(const Move& m) const { return !(*this == m); }
 };
 
-constexpr int MaxMoves = 256;
+// Room for the pseudo-legal moves of any position SetFen accepts (at most 16 pieces a side:
+// even 15 queens and a king have fewer).
+constexpr int MaxMoves = 512;
 
 struct Undo {
   std::int8_t captured, enPassant;

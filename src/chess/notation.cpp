@@ -48,6 +48,13 @@ bool FindKings(Position& pos) {
   return kings[White] == 1 && kings[Black] == 1;
 }
 
+bool SixteenPiecesEach(const Position& pos) {
+  int pieces[2] = {0, 0};
+  for (int sq = 0; sq < 128; ++sq)
+    if (OnBoard(sq) && pos.board[sq]) ++pieces[ColourOf(pos.board[sq])];
+  return pieces[White] <= 16 && pieces[Black] <= 16;
+}
+
 bool PawnsOffEdges(const Position& pos) {
   for (int file = 0; file < 8; ++file)
     for (int rank : {0, 7})
@@ -110,6 +117,7 @@ bool Position::SetFen(const std::string& fen, std::string& reason) {
   if (!ReadBoardField(*this, placement)) return reason = "bad piece placement", false;
   if (colour != "w" && colour != "b") return reason = "bad side to move", false;
   if (!FindKings(*this)) return reason = "each side needs exactly one king", false;
+  if (!SixteenPiecesEach(*this)) return reason = "a side has more than 16 pieces", false;
   if (!PawnsOffEdges(*this)) return reason = "a pawn stands on the first or last rank", false;
   if (!ReadCastlingField(*this, rights)) return reason = "bad castling rights", false;
   if (!ReadEnPassantField(*this, ep)) return reason = "bad en passant square", false;

@@ -120,7 +120,8 @@ TEST(Fen, RefusesUnsoundPositions) {
         "rnbqkbnr/pppppppp/9/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "8/8/8/8/8/8/8/K7 w - - 0 1",
         "4k3/8/8/8/8/8/8/4K3 x - - 0 1", "4k3/8/8/8/8/8/8/4K3 w K - 0 1",
         "P3k3/8/8/8/8/8/8/4K3 w - - 0 1", "4k3/8/8/8/8/8/8/4K3 w - e4 0 1",
-        "4k3/4Q3/8/8/8/8/8/4K3 w - - 0 1", "4k3/8/8/8/8/8/8/4K3X w - - 0 1"}) {
+        "4k3/4Q3/8/8/8/8/8/4K3 w - - 0 1", "4k3/8/8/8/8/8/8/4K3X w - - 0 1",
+        "QQQQQQQQ/QQQQQQQQ/Q7/8/8/8/8/k6K w - - 0 1"}) {
     Chess::Position pos;
     std::string reason;
     EXPECT_FALSE(pos.SetFen(fen, reason)) << fen;

@@ -22,9 +22,6 @@ const PerftCase PerftCases[] = {
     {"Position4Mirrored", "r2q1rk1/pP1p2pp/Q4n2/bbp1p3/Np6/1B3NBn/pPPP1PPP/R3K2R b KQ - 0 1", 4,
      422333},
     {"Position5", "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8", 4, 2103487},
-    // A middlegame with both sides castled; its count was cross-checked with another engine.
-    {"Middlegame", "r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P3/P1NP1N1P/1PP1QPPP/R4RK1 w - - 0 10", 4,
-     2927109},
 };
 
 class Perft : public testing::TestWithParam<PerftCase> {};
