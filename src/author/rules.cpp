@@ -30,25 +30,21 @@ namespace {
 
 bool KingSide(Move m) { return m.to > m.from; }
 
-// The program plays "0-0" and "000" as castling of the side that did not move last, which in
-// a replay from the initial position is always the side to move; a king move written in
-// coordinates (e1g1) would move the king alone.
-std::vector<Move> CastlingMoves(Chess::Position& pos, bool kingSide) {
+template <typename Keep>
+std::vector<Move> LegalMovesWhere(Chess::Position& pos, Keep keep) {
   Move list[Chess::MaxMoves];
   std::vector<Move> found;
   const int count = pos.LegalMoves(list);
   for (int i = 0; i < count; ++i)
-    if (list[i].kind == Chess::Castling && KingSide(list[i]) == kingSide) found.push_back(list[i]);
+    if (keep(list[i])) found.push_back(list[i]);
   return found;
 }
 
-std::vector<Move> CoordinateMoves(Chess::Position& pos, const std::string& squares) {
-  Move list[Chess::MaxMoves];
-  std::vector<Move> found;
-  const int count = pos.LegalMoves(list);
-  for (int i = 0; i < count; ++i)
-    if (Chess::ToCoordinate(list[i]).substr(0, 4) == squares) found.push_back(list[i]);
-  return found;
+// The program plays "0-0" and "000" as castling of the side that did not move last, which in
+// a replay from the initial position is always the side to move; a king move written in
+// coordinates (e1g1) would move the king alone.
+bool IsCastlingText(const std::string& text) {
+  return text.rfind("0-0", 0) == 0 || text.rfind("000", 0) == 0;
 }
 
 std::string TrimRight(std::string s) {
@@ -65,12 +61,16 @@ void RecordChecker::Stop(int line, const std::string& message) {
 
 bool RecordChecker::FindLineMove(int line, const std::string& movePart, std::vector<Move>& moves) {
   const std::string side = pos.side == Chess::White ? "White" : "Black";
-  if (movePart.rfind("0-0", 0) == 0 || movePart.rfind("000", 0) == 0) {
-    moves = CastlingMoves(pos, movePart[1] == '-');
+  if (IsCastlingText(movePart)) {
+    const bool kingSide = movePart[1] == '-';
+    moves = LegalMovesWhere(
+        pos, [&](Move m) { return m.kind == Chess::Castling && KingSide(m) == kingSide; });
     if (moves.empty()) Stop(line, side + " cannot castle " + movePart.substr(0, 3) + " here");
     return !moves.empty();
   }
-  moves = CoordinateMoves(pos, movePart.substr(0, 4));
+  const std::string squares = movePart.substr(0, 4);
+  moves =
+      LegalMovesWhere(pos, [&](Move m) { return Chess::ToCoordinate(m).substr(0, 4) == squares; });
   if (moves.empty()) {
     Stop(line, "\"" + movePart + "\" is not a legal move of " + side + " here");
     return false;
@@ -107,7 +107,7 @@ void RecordChecker::QuestionLine(int line, const std::string& movePart, int valu
   points += value;
   if (stopped) return;
   std::vector<Move> moves;
-  if ((movePart.rfind("0-0", 0) == 0 || movePart.rfind("000", 0) == 0) && movePart.substr(3) != " ")
+  if (IsCastlingText(movePart) && movePart.substr(3) != " ")
     return Stop(line, "castling in a question line is written \"0-0 \" or \"000 \"");
   if (!FindLineMove(line, movePart, moves)) return;
   Question q;
