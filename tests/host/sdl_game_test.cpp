@@ -1,11 +1,14 @@
-// The desktop game under a virtual X server: it opens its window on the title screen,
-// showing the same page as the headless runner, and closing it ends the game with status 0.
+// The desktop game on a virtual X server: it shows the same pages as the headless runner, at
+// 4:3 in any window shape, takes keys and clicks through the pointer mapping, and ends with
+// status 0 when it is closed or QUIT is chosen.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <thread>
 #include <vector>
 
 #include "headless_run.h"
@@ -24,41 +27,24 @@ struct RgbImage {
 };
 
 // Reads any image ImageMagick knows as raw RGB.
-RgbImage ReadRgb(const std::string& path, int w, int h) {
+RgbImage ReadRgb(const std::string& path) {
   RgbImage image;
-  if (std::system(("convert '" + path + "' -depth 8 rgb:'" + path + ".rgb'").c_str()) != 0)
-    return image;
+  const std::string command = "identify -format '%w %h' '" + path + "' > '" + path + ".size'" +
+                              " && convert '" + path + "' -depth 8 rgb:'" + path + ".rgb'";
+  if (std::system(command.c_str()) != 0) return image;
+  std::ifstream(path + ".size") >> image.w >> image.h;
   std::ifstream in(path + ".rgb", std::ios::binary);
   image.rgb.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  image.w = w;
-  image.h = h;
-  if (image.rgb.size() != std::size_t(w) * h * 3) image.rgb.clear();
+  if (image.rgb.size() != std::size_t(image.w) * image.h * 3) image.rgb.clear();
   return image;
 }
 
-TEST(SdlGame, ShowsTheTitleScreenAndClosesWithStatus0) {
-  if (!Have("xvfb-run") || !Have("import") || !Have("convert"))
-    GTEST_SKIP() << "no X server can be started here: xvfb-run and ImageMagick are needed";
-  RunFolder folder;
-  ASSERT_EQ(folder.RunScript("snap title\n").status, 0);
-  // SIGTERM reaches SDL as a quit event, as closing the window does.
-  const std::string command =
-      "cd '" + folder.path +
-      "' && timeout 60 xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '\"" QUORVELLAN_GAME
-      "\" & pid=$!; sleep 3; import -window root shot.png; kill -TERM $pid; wait $pid; "
-      "echo $? > status' >xvfb.log 2>&1";
-  const int raw = std::system(command.c_str());
-  if (folder.Read("status").empty() &&
-      folder.Read("xvfb.log").find("Xvfb failed") != std::string::npos)
-    GTEST_SKIP() << "Xvfb could not start: " << folder.Read("xvfb.log");
-  ASSERT_EQ(raw, 0) << folder.Read("xvfb.log");
-  EXPECT_EQ(folder.Read("status"), "0\n") << folder.Read("xvfb.log");
+struct Box {
+  int left, top, w, h;
+};
 
-  const RgbImage shot = ReadRgb(folder.path + "/shot.png", 1280, 1024);
-  const RgbImage page = ReadRgb(folder.path + "/title.png", 640, 350);
-  ASSERT_FALSE(shot.rgb.empty());
-  ASSERT_FALSE(page.rgb.empty());
-  // The page fills a 4:3 view; everything outside it is black.
+// The part of a screenshot that is not black: the view of the page.
+Box ViewOf(const RgbImage& shot) {
   int left = shot.w, right = -1, top = shot.h, bottom = -1;
   for (int y = 0; y < shot.h; ++y)
     for (int x = 0; x < shot.w; ++x) {
@@ -68,18 +54,109 @@ TEST(SdlGame, ShowsTheTitleScreenAndClosesWithStatus0) {
         top = std::min(top, y), bottom = std::max(bottom, y);
       }
     }
-  const int w = right - left + 1, h = bottom - top + 1;
-  ASSERT_GT(w, 640);
-  EXPECT_NEAR(double(w) / h, 4.0 / 3.0, 0.01);
-  // Each page pixel's centre shows that pixel's colour.
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
+// The share of page pixels whose centre in the view shows the page's colour.
+double Likeness(const RgbImage& shot, const Box& view, const RgbImage& page) {
   int same = 0, total = 0;
   for (int y = 0; y < Host::ScreenHeight; y += 3)
     for (int x = 0; x < Host::ScreenWidth; x += 3, ++total) {
-      const unsigned char* s = shot.At(left + (2 * x + 1) * w / 1280, top + (2 * y + 1) * h / 700);
+      const unsigned char* s =
+          shot.At(view.left + (2 * x + 1) * view.w / 1280, view.top + (2 * y + 1) * view.h / 700);
       const unsigned char* p = page.At(x, y);
       same += std::abs(s[0] - p[0]) + std::abs(s[1] - p[1]) + std::abs(s[2] - p[2]) < 24;
     }
-  EXPECT_GT(same, total * 97 / 100) << same << " of " << total;
+  return double(same) / total;
+}
+
+// An Xvfb server with the game on it, run in a folder of its own.
+class SdlGame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!Have("Xvfb") || !Have("import") || !Have("convert") || !Have("xdotool"))
+      GTEST_SKIP() << "no X server can be started here: Xvfb, ImageMagick and xdotool are needed";
+    Shell(
+        "(Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>display >xvfb.log 2>&1 & "
+        "echo $! > xvfb.pid)");
+    for (int i = 0; i < 100 && display.empty(); ++i) {
+      Sleep(50);
+      std::ifstream(folder.path + "/display") >> display;
+    }
+    if (display.empty()) GTEST_SKIP() << "Xvfb could not start: " << folder.Read("xvfb.log");
+  }
+  void TearDown() override {
+    if (!display.empty()) Shell("kill $(cat game.pid xvfb.pid 2>/dev/null) 2>/dev/null; true");
+  }
+
+  int Shell(const std::string& command) {
+    const std::string line =
+        "cd '" + folder.path + "' && export DISPLAY=:" + display + " && " + command;
+    return std::system(line.c_str());
+  }
+  static void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+  void StartGame() {
+    Shell("(\"" QUORVELLAN_GAME
+          "\" & echo $! > game.pid; wait $!; echo $? > status) "
+          ">game.log 2>&1 &");
+    ASSERT_EQ(Shell("timeout 10 xdotool search --sync --name '^Quorvellan$' > window"), 0);
+  }
+  // Takes screenshots until the window shows the page (at most 15 s), in a view `height`
+  // pixels high when that is given; false if it never does.
+  bool AwaitPage(const RgbImage& page, Box& view, int height = 0) {
+    for (int i = 0; i < 30; ++i, Sleep(500)) {
+      const RgbImage shot = Screenshot();
+      if (shot.rgb.empty()) continue;
+      view = ViewOf(shot);
+      if (view.w > 0 && (!height || view.h == height) && Likeness(shot, view, page) > 0.97)
+        return true;
+    }
+    return false;
+  }
+  // The game's exit status, once it has ended within a few seconds.
+  std::string Status() {
+    for (int i = 0; i < 100 && folder.Read("status").empty(); ++i) Sleep(50);
+    return folder.Read("status");
+  }
+  RgbImage Screenshot() {
+    Shell("import -window root shot.png");
+    return ReadRgb(folder.path + "/shot.png");
+  }
+  RgbImage HeadlessPage(const std::string& script, const std::string& name) {
+    EXPECT_EQ(folder.RunScript(script).status, 0);
+    return ReadRgb(folder.path + "/" + name + ".png");
+  }
+
+  RunFolder folder;
+  std::string display;
+};
+
+TEST_F(SdlGame, ShowsTheTitleScreenAndClosesWithStatus0) {
+  const RgbImage title = HeadlessPage("snap title\n", "title");
+  StartGame();
+  Box view;
+  ASSERT_TRUE(AwaitPage(title, view));
+  EXPECT_EQ(view.w, 960);  // the first window: 3 x 320 by 3 x 240 on a 1280 x 1024 desktop
+  EXPECT_EQ(view.h, 720);
+  Shell("kill -TERM $(cat game.pid)");  // reaches SDL as a quit event, as closing the window does
+  EXPECT_EQ(Status(), "0\n") << folder.Read("game.log");
+}
+
+TEST_F(SdlGame, KeysAndClicksReachTheProgramInAWideWindow) {
+  const RgbImage title = HeadlessPage("snap title\n", "title");
+  const RgbImage menu = HeadlessPage("key n\nsnap menu\n", "menu");
+  StartGame();
+  Shell("xdotool windowsize $(cat window) 1000 500");
+  Box view;
+  ASSERT_TRUE(AwaitPage(title, view, 500));
+  EXPECT_NEAR(view.w, 666, 1);  // black bars left and right
+  Shell("xdotool windowfocus --sync $(cat window) key n");
+  ASSERT_TRUE(AwaitPage(menu, view));
+  // QUIT is the fifth box, pixels 150 to 450 by 150 to 170 of the page.
+  const int x = view.left + 300 * view.w / 640, y = view.top + 160 * view.h / 350;
+  Shell("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+  EXPECT_EQ(Status(), "0\n") << folder.Read("game.log");
 }
 
 }  // namespace
