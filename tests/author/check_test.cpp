@@ -180,11 +180,6 @@ TEST_P(CheckFinds, TheProblemWithItsFileAndLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, CheckFinds, testing::ValuesIn(BrokenFolders),
-                         [](const auto& info) {
-                           std::string name = info.param.what;
-                           for (auto& c : name)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return name;
-                         });
+                         AuthorTest::NameOfCase());
 
 }  // namespace

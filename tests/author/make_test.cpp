@@ -86,12 +86,8 @@ TEST_P(MakeRefuses, ReportsTheProblemAtItsLine) {
   EXPECT_NE(run.err.find(std::string("g.pgn:") + GetParam().problem), std::string::npos) << run.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, MakeRefuses, testing::ValuesIn(BrokenGames), [](const auto& info) {
-  std::string name = info.param.what;
-  for (auto& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Games, MakeRefuses, testing::ValuesIn(BrokenGames),
+                         AuthorTest::NameOfCase());
 
 TEST(Make, ChoosesOneGameOfMany) {
   const AuthorTest::ScratchFolder scratch;

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -67,5 +68,16 @@ inline std::vector<std::string> Lines(const std::string& text, const std::string
   }
   return lines;
 }
+
+// A test name made of a case's description: letters and digits, the rest as underscores.
+struct NameOfCase {
+  template <typename Info>
+  std::string operator()(const Info& info) const {
+    std::string name = info.param.what;
+    for (auto& c : name)
+      if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+  }
+};
 
 }  // namespace AuthorTest
