@@ -25,12 +25,6 @@ Shell::BoxRect ChoiceButton(int k) {
   return {36, std::int16_t(28 * k - 16), 156, std::int16_t(28 * k + 8), 1};
 }
 
-// Entries past the table read as empty, like those past the record's end.
-const std::string& LineAt(int index) {
-  static const std::string none;
-  return index >= 1 && index <= MaxGameLines ? GameLines[index] : none;
-}
-
 void EndLine() { Shell::PrintText("", true); }
 
 void PromptForChoice() {
@@ -47,7 +41,7 @@ void WaitForPlayer() {
 
 void TakeNextLine() {
   ++LineIndex;
-  MoveText = LineAt(LineIndex);
+  MoveText = GameLine(LineIndex);
   PointsText = PointsChar(MoveText);
 }
 
@@ -173,7 +167,7 @@ void ScoreAnswer() {
   Shell::PrintCentred("The correct choice was " + ChoiceTexts[CorrectSlot] + " (" + PointsText +
                       PointsUnit(points));
   ++LineIndex;
-  Shell::PrintCentred(LineAt(LineIndex) + ".");
+  Shell::PrintCentred(GameLine(LineIndex) + ".");
   ExecuteMove();
 }
 
