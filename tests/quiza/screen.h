@@ -61,15 +61,12 @@ struct Shot {
   }
 };
 
-inline std::vector<std::vector<std::uint8_t>> ReadIndices(const std::string& path) {
+inline std::vector<std::vector<std::uint8_t>> ReadIndicesFrom(std::FILE* file) {
   std::vector<std::vector<std::uint8_t>> rows;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return rows;
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(file);
     return {};
   }
   png_init_io(png, file);
@@ -78,6 +75,13 @@ inline std::vector<std::vector<std::uint8_t>> ReadIndices(const std::string& pat
               std::vector<std::uint8_t>(png_get_rowbytes(png, info)));
   for (auto& row : rows) png_read_row(png, row.data(), nullptr);
   png_destroy_read_struct(&png, &info, nullptr);
+  return rows;
+}
+
+inline std::vector<std::vector<std::uint8_t>> ReadIndices(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return {};
+  auto rows = ReadIndicesFrom(file);
   std::fclose(file);
   return rows;
 }
