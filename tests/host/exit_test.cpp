@@ -19,7 +19,7 @@ TEST(RunnerExit, BadScriptLineGivesStatus2WithItsNumber) {
 
 TEST(RunnerExit, BadCallsGiveStatus2) {
   RunFolder folder;
-  for (const char* arguments : {"", "missing.txt", "a b"}) {
+  for (const char* arguments : {"", "missing.txt", "a b", "."}) {
     const HeadlessRun run = folder.Run(arguments);
     EXPECT_EQ(run.status, 2) << arguments;
     EXPECT_FALSE(run.errors.empty()) << arguments;

@@ -108,6 +108,7 @@ void LoadScript(std::istream& in, bool live) {
   if (!live)
     while (ReadLine()) {
     }
+  if (in.bad()) Fail(2, "cannot read the script");
 }
 
 bool NextStep(Step& step) {
