@@ -2,7 +2,6 @@
 // page read back from its pixels with the program's font.
 #include <png.h>
 
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
