@@ -14,7 +14,7 @@ const Screen* Attached = nullptr;
 namespace {
 std::uint32_t ShownVersion = ~0u;
 std::uint8_t Rgba[ScreenHeight][ScreenWidth][4];
-constexpr int PollMilliseconds = 10;
+constexpr int PollMilliseconds = 16;  // about one display frame
 
 EM_JS(void, DrawRgba, (const std::uint8_t* rgba), {
   Module.qv.draw(HEAPU8.subarray(rgba, rgba + 640 * 350 * 4));
