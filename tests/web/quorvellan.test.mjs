@@ -36,6 +36,8 @@ async function openPage(context) {
   page.on('console', (message) => { if (message.type() === 'error') page.errors.push(message.text()); });
   page.on('pageerror', (error) => page.errors.push(error.message));
   await page.goto(origin + '/');
+  await page.waitForFunction(() => typeof window.quorvellanWaits === 'function');
+  page.sent = 0;
   return page;
 }
 
@@ -62,8 +64,22 @@ async function waitFor(page, text, timeout = 20000) {
   }
 }
 
+// Waits until the program has begun an input wait since the last key or click sent, so that
+// nothing is sent while it is busy (a wait discards keys typed before it).
+async function ready(page) {
+  await page.waitForFunction((sent) => window.quorvellanWaits() > sent, page.sent ?? 0,
+                             { polling: 10, timeout: 60000 });
+  page.sent = await page.evaluate(() => window.quorvellanWaits());
+}
+
+async function press(page, key) {
+  await ready(page);
+  await page.keyboard.press(key);
+}
+
 // Clicks the program's pixel (x, y) on the scaled canvas.
 async function click(page, x, y) {
+  await ready(page);
   const box = await page.locator('#screen').boundingBox();
   await page.mouse.click(box.x + (x + 0.5) * box.width / 640, box.y + (y + 0.5) * box.height / 350);
 }
@@ -91,9 +107,9 @@ const sameSet = (a, b) => [...a].sort().join('|') === [...b].sort().join('|');
 // Plays the highlighted first game to the hall of fame; answers right when `right` is true.
 // Answers alternate between digit keys and clicks on the choice buttons.
 async function playFirstGame(page, right) {
-  await page.keyboard.press('4');
+  await press(page, '4');
   await waitFor(page, 'SELECT A GAME');
-  await page.keyboard.press('Enter');
+  await press(page, 'Enter');
   await waitFor(page, 'CLICK OR PRESS ANY KEY TO CONTINUE');
   let possible = 0, step = 0;
   for (const [index, question] of firstGameQuestions().entries()) {
@@ -106,16 +122,16 @@ async function playFirstGame(page, right) {
     }
     const correct = slots.indexOf(question.candidates[0]) + 1;
     const slot = right ? correct : (correct % 4) + 1;
-    if (index % 2 === 0) await page.keyboard.press(String(slot));
+    if (index % 2 === 0) await press(page, String(slot));
     else await click(page, 100, 28 * slot - 4);
     possible += question.points;
     const rows = await waitFor(page, new RegExp(`/ ${possible}( |$)`));
     assert.ok(rows[10].includes(right ? ' Correct!' : 'Incorrect!'), rows[10]);
   }
   await waitFor(page, 'YOU HAVE FINISHED!', 120000);
-  await page.keyboard.press('n');
+  await press(page, 'n');
   await waitFor(page, 'RATING');
-  await page.keyboard.press('n');
+  await press(page, 'n');
   return waitFor(page, 'HALL OF FAME of');
 }
 
@@ -123,11 +139,11 @@ test('title, menu and documents by keys and clicks', async () => {
   const context = await newContext();
   const page = await openPage(context);
   await waitFor(page, 'QUORVELLAN 1.22');
-  await page.keyboard.press('n');
+  await press(page, 'n');
   await waitFor(page, 'CLICK ON YOUR CHOICE');
-  await page.keyboard.press('1');
+  await press(page, '1');
   await waitFor(page, firstLine('rateintr.txt'));
-  await page.keyboard.press('m');
+  await press(page, 'm');
   await waitFor(page, 'CLICK ON YOUR CHOICE');
   await click(page, 300, 70);  // NOTATION
   await waitFor(page, firstLine('notation.txt'));
@@ -141,20 +157,22 @@ test('a whole game to the hall of fame, kept after a reload', async () => {
   const context = await newContext();
   const page = await openPage(context);
   await waitFor(page, 'QUORVELLAN 1.22');
-  await page.keyboard.press('n');
+  await press(page, 'n');
   await waitFor(page, 'CLICK ON YOUR CHOICE');
   const total = firstGameQuestions().reduce((sum, question) => sum + question.points, 0);
   const fame = await playFirstGame(page, true);
   assert.ok(fame.some((row) => row.includes(`${total} was the highest score for game 1`)),
             fame.join('\n'));
   await page.reload();
+  await page.waitForFunction(() => typeof window.quorvellanWaits === 'function');
+  page.sent = 0;
   await waitFor(page, 'QUORVELLAN 1.22');
-  await page.keyboard.press('n');
+  await press(page, 'n');
   await waitFor(page, 'CLICK ON YOUR CHOICE');
   const again = await playFirstGame(page, false);
   assert.ok(!again.some((row) => row.includes('was the highest score')), again.join('\n'));
   assert.ok(again.some((row) => new RegExp(`game 1 +${total} `).test(row)), again.join('\n'));
-  await page.keyboard.press('x');
+  await press(page, 'x');
   await page.waitForSelector('#ended:not([hidden])');
   assert.deepEqual(page.errors, []);
   await context.close();

@@ -12,11 +12,12 @@ EM_JS(int, TakeKey, (), {
   if (!codes) return -1;
   return codes.length === 2 ? 0x10000 | codes[1] : codes[0];
 });
+EM_JS(void, WaitReady, (), { Module.qv.waitReady(); });
 }  // namespace
 
 void InputWaitBegins() { PresentIfChanged(); }
 
-void InputWaitReady() {}
+void InputWaitReady() { WaitReady(); }
 
 std::string NextKey() {
   const int codes = TakeKey();

@@ -67,12 +67,17 @@ Module.qv = (function () {
     document.getElementById('restart').addEventListener('click', () => { restartRequested = true; });
   }
 
+  // Input waits begun so far: a test sends its next key only once the program waits for it.
+  let waits = 0;
+  window.quorvellanWaits = () => waits;
+
   // The program's visible text, for tests: 25 rows.
   window.quorvellanScreenText = () =>
     UTF8ToString(Module._quorvellan_screen_text()).split('\n').slice(0, 25);
 
   return {
     attach,
+    waitReady() { waits += 1; },
     nextKey() { return keys.length ? keys.shift() : null; },
     // Buttons down now or pressed since the last read: bit 0 left, bit 1 right.
     readPointer() {
