@@ -3,8 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "headless_run.h"
 #include "host/i_files.h"
+#include "support/run.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ class Files : public ::testing::Test {
     struct stat info;
     return stat(name.c_str(), &info) == 0;
   }
-  RunFolder folder;
+  Support::RunFolder folder;
   char home[4096];
 };
 

@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "headless_run.h"
 #include "host/i_video.h"
+#include "support/run.h"
 
 namespace {
 
@@ -128,7 +128,7 @@ class SdlGame : public ::testing::Test {
     return ReadRgb(folder.path + "/" + name + ".png");
   }
 
-  RunFolder folder;
+  Support::RunFolder folder;
   std::string display;
 };
 

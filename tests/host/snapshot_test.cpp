@@ -1,10 +1,7 @@
 // Snapshots: the PNG's palette and indices, and the text read back from the pixels.
 #include <gtest/gtest.h>
 #include <png.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -12,6 +9,7 @@
 #include "host/common/screen_text.h"
 #include "host/headless/runner.h"
 #include "shell/font.h"
+#include "support/run.h"
 
 namespace {
 
@@ -71,70 +69,27 @@ TEST_F(Snapshot, PrintableAsciiWinsWhereGlyphsCoincide) {
   }
 }
 
-struct Png {
-  int width = 0, height = 0, depth = 0, type = 0;
-  std::vector<png_color> palette;
-  std::vector<std::vector<std::uint8_t>> rows;
-};
-
-bool ReadPngFile(std::FILE* file, Png& result) {
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    return false;
-  }
-  png_init_io(png, file);
-  png_read_info(png, info);
-  result.width = png_get_image_width(png, info);
-  result.height = png_get_image_height(png, info);
-  result.depth = png_get_bit_depth(png, info);
-  result.type = png_get_color_type(png, info);
-  png_colorp colours;
-  int count = 0;
-  if (png_get_PLTE(png, info, &colours, &count)) result.palette.assign(colours, colours + count);
-  result.rows.assign(result.height, std::vector<std::uint8_t>(png_get_rowbytes(png, info)));
-  for (auto& row : result.rows) png_read_row(png, row.data(), nullptr);
-  png_destroy_read_struct(&png, &info, nullptr);
-  return true;
-}
-
-Png ReadPng(const std::string& path) {
-  Png result;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return result;
-  if (!ReadPngFile(file, result)) result = Png{};
-  std::fclose(file);
-  return result;
-}
-
 TEST_F(Snapshot, PngHoldsTheIndicesAndTheShownPalette) {
-  char folder[] = "/tmp/quorvellan-snap-XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  const std::string base = std::string(folder) + "/shot";
+  const Support::RunFolder folder;
+  const std::string base = folder.path + "/shot";
   Fill(0, 300, 5, 339, 34, 14);
   Fill(1, 0, 0, 639, 349, 3);
   screen->paletteRegister0 = 7;  // colour 0 shown light grey
   std::string reason;
   ASSERT_TRUE(Headless::WriteSnapshot(base, *screen, 0, reason)) << reason;
-  const Png png = ReadPng(base + ".png");
+  const Support::Png png = Support::ReadPng(base + ".png");
   EXPECT_EQ(png.width, 640);
   EXPECT_EQ(png.height, 350);
   EXPECT_EQ(png.depth, 8);
   EXPECT_EQ(png.type, PNG_COLOR_TYPE_PALETTE);
   ASSERT_EQ(png.palette.size(), 16u);
-  const png_color expected[] = {{0xAA, 0xAA, 0xAA},
-                                {0xAA, 0x55, 0x00},
-                                {0x55, 0x55, 0x55},
-                                {0xFF, 0xFF, 0x55},
-                                {0xFF, 0xFF, 0xFF}};
+  const std::array<std::uint8_t, 3> expected[] = {{0xAA, 0xAA, 0xAA},
+                                                  {0xAA, 0x55, 0x00},
+                                                  {0x55, 0x55, 0x55},
+                                                  {0xFF, 0xFF, 0x55},
+                                                  {0xFF, 0xFF, 0xFF}};
   const int indices[] = {0, 6, 8, 14, 15};
-  for (int i = 0; i < 5; ++i) {
-    const png_color c = png.palette[indices[i]];
-    EXPECT_EQ(c.red, expected[i].red) << indices[i];
-    EXPECT_EQ(c.green, expected[i].green) << indices[i];
-    EXPECT_EQ(c.blue, expected[i].blue) << indices[i];
-  }
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(png.palette[indices[i]], expected[i]) << indices[i];
   for (int y = 0; y < 350; ++y)
     for (int x = 0; x < 640; ++x)
       ASSERT_EQ(png.rows[y][x], screen->pages[0][y][x]) << x << "," << y;
@@ -144,8 +99,7 @@ TEST_F(Snapshot, PngHoldsTheIndicesAndTheShownPalette) {
   EXPECT_EQ(lines, 25);
 
   ASSERT_TRUE(Headless::WriteSnapshot(base, *screen, 1, reason)) << reason;
-  EXPECT_EQ(ReadPng(base + ".png").rows[349][639], 3);
-  std::system(("rm -rf " + std::string(folder)).c_str());
+  EXPECT_EQ(Support::ReadPng(base + ".png").rows[349][639], 3);
 }
 
 }  // namespace

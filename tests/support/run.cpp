@@ -1,0 +1,121 @@
+#include "support/run.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace Support {
+
+namespace {
+
+int ExitStatus(int raw) { return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1; }
+
+std::string RunnerCommand(const std::string& folder, const std::string& arguments) {
+  return "cd '" + folder + "' && exec '" QUORVELLAN_HEADLESS "' " + arguments +
+         " >runner.out 2>runner.err";
+}
+
+}  // namespace
+
+RunFolder::RunFolder() {
+  std::string pattern = (fs::temp_directory_path() / "quorvellan-run-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+  path = pattern;
+}
+
+RunFolder::~RunFolder() {
+  std::error_code ignored;
+  fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ignored);
+  if (::testing::Test::HasFailure())
+    std::cerr << "the files of the failed run are kept in " << path << "\n";
+  else
+    fs::remove_all(path, ignored);
+}
+
+void RunFolder::Write(const std::string& name, const std::string& bytes) const {
+  std::ofstream(path + "/" + name, std::ios::binary) << bytes;
+}
+
+void RunFolder::WriteLines(const std::string& name, const std::vector<std::string>& lines) const {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  Write(name, bytes);
+}
+
+std::string RunFolder::Read(const std::string& name) const {
+  std::ifstream in(path + "/" + name, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+std::vector<std::string> RunFolder::ReadLines(const std::string& name) const {
+  const std::string bytes = Read(name);
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(bytes.substr(start, end - start));
+  if (start < bytes.size()) lines.push_back(bytes.substr(start));
+  return lines;
+}
+
+bool RunFolder::Exists(const std::string& name) const { return fs::exists(path + "/" + name); }
+
+RunResult RunFolder::Run(const std::string& arguments) const {
+  RunResult run;
+  run.status = ExitStatus(std::system(RunnerCommand(path, arguments).c_str()));
+  run.errors = Read("runner.err");
+  return run;
+}
+
+RunResult RunFolder::RunScript(const std::string& script) const {
+  Write("script.txt", script);
+  return Run("script.txt");
+}
+
+Session::Session(const RunFolder& folder) : folder_(folder) {
+  pipe_ = popen(RunnerCommand(folder.path, "-").c_str(), "w");
+  if (!pipe_) throw std::runtime_error("cannot start the runner");
+}
+
+Session::~Session() { Finish(); }
+
+void Session::Send(const std::string& line) {
+  std::fputs((line + "\n").c_str(), pipe_);
+  std::fflush(pipe_);
+}
+
+Snapshot Session::SnapNow(const std::string& name) {
+  // The runner writes each file aside and renames it into place, the text after the PNG: once
+  // the text is there, both are whole.
+  const std::string text = folder_.path + "/" + name + ".txt";
+  fs::remove(text);
+  fs::remove(folder_.path + "/" + name + ".png");
+  Send("snap " + name);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!fs::exists(text)) {
+    if (std::chrono::steady_clock::now() > deadline)
+      throw std::runtime_error("no snapshot " + name + ": " + Errors());
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return folder_.Snap(name);
+}
+
+int Session::Finish() {
+  if (pipe_) status_ = ExitStatus(pclose(pipe_));
+  pipe_ = nullptr;
+  return status_;
+}
+
+}  // namespace Support

@@ -1,0 +1,63 @@
+// Runs of quorvellan-headless in a fresh folder of fixture files: whole scripts, or a live
+// session that looks at a snapshot before it decides what to send next.
+#pragma once
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "support/snapshot.h"
+
+namespace Support {
+
+struct RunResult {
+  int status = -1;
+  std::string errors;  // what the runner wrote on standard error
+};
+
+// A new folder under the temporary folder, removed at the end unless the test failed.
+class RunFolder {
+ public:
+  RunFolder();
+  ~RunFolder();
+  RunFolder(const RunFolder&) = delete;
+  RunFolder& operator=(const RunFolder&) = delete;
+
+  void Write(const std::string& name, const std::string& bytes) const;
+  // Writes the lines, each ended by the CR LF the program's files need.
+  void WriteLines(const std::string& name, const std::vector<std::string>& lines) const;
+  // The whole file, or "" when it is missing.
+  std::string Read(const std::string& name) const;
+  // The file split at CR LF (a last line without one counts too).
+  std::vector<std::string> ReadLines(const std::string& name) const;
+  bool Exists(const std::string& name) const;
+  // Runs `quorvellan-headless ARGUMENTS` in the folder.
+  RunResult Run(const std::string& arguments) const;
+  // Writes the script as script.txt and runs it.
+  RunResult RunScript(const std::string& script) const;
+  Snapshot Snap(const std::string& name) const { return ReadSnapshot(path, name); }
+
+  std::string path;
+};
+
+// The runner reading its script line by line from a pipe (`quorvellan-headless -`).
+class Session {
+ public:
+  explicit Session(const RunFolder& folder);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  void Send(const std::string& line);
+  // Sends "snap NAME" and returns the snapshot once the runner has put it in place.
+  Snapshot SnapNow(const std::string& name);
+  // Closes the script and returns the runner's exit status.
+  int Finish();
+  std::string Errors() const { return folder_.Read("runner.err"); }
+
+ private:
+  const RunFolder& folder_;
+  std::FILE* pipe_ = nullptr;
+  int status_ = -1;
+};
+
+}  // namespace Support
