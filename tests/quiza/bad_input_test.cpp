@@ -51,7 +51,7 @@ std::string Script() {
   return script + "key n\nkey n\nsnap end\n";
 }
 
-void ExpectSoundEnd(const HeadlessRun& run, const std::string& what) {
+void ExpectSoundEnd(const Support::RunResult& run, const std::string& what) {
   const bool clearError = run.status == 1 && run.errors.find("cannot open") != std::string::npos;
   EXPECT_TRUE(run.status == 0 || clearError) << what << ": status " << run.status << "\n"
                                              << run.errors;

@@ -206,7 +206,7 @@ TEST_F(Selection, OverlongRecordIsRefusedAndTheChoiceGoesOn) {
 }
 
 TEST_F(Selection, MissingCatalogueIsFatal) {
-  const HeadlessRun run2 = run.Play("");
+  const Support::RunResult run2 = run.Play("");
   EXPECT_EQ(run2.status, 1);
   EXPECT_NE(run2.errors.find("rategame.txt"), std::string::npos) << run2.errors;
 }
