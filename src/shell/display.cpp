@@ -141,14 +141,8 @@ void FillBox(double x1, double y1, double x2, double y2, int colour) {
 float ReadClock() { return static_cast<float>(Host::ClockSeconds()); }
 
 void ResetDisplay() {
-  AttachOnce();
-  ClearPage(0);
-  ClearPage(1);
-  Screen.paletteRegister0 = 0;
-  ActivePage = Screen.visiblePage = 0;
-  TextRow = TextColumn = 1;
+  SetScreenMode();
   TextColour = 7;
-  Changed();
 }
 
 }  // namespace Shell
