@@ -14,11 +14,7 @@ namespace {
 
 class FameScreen : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder = NewFolder();
-    WriteCatalogue(folder, TwoQuestionGame);
-  }
-  void TearDown() override { RemoveFolderUnlessFailed(folder); }
+  void SetUp() override { WriteCatalogue(folder, TwoQuestionGame); }
   // Plays game `row` of `page` to the hall of fame and snaps it.
   Snap Visit(int page, int row, bool firstRight, bool secondRight) {
     Session session(folder);
@@ -30,7 +26,7 @@ class FameScreen : public ::testing::Test {
     return snap;
   }
   std::vector<std::string> EmptyFame() { return std::vector<std::string>(80, ""); }
-  std::string folder;
+  RunFolder folder;
 };
 
 struct RatingCase {
@@ -53,7 +49,7 @@ TEST_F(FameScreen, RatingScreenListsTheBandsAndHighlightsTheOneReached) {
                          "41-45 national master   (2200-2399)",
                          "46-50 international master"};
   for (const auto& c : cases) {
-    WriteLines(folder, "fame.txt", EmptyFame());
+    folder.WriteLines("fame.txt", EmptyFame());
     Session session(folder);
     OpenGame(session, 1, 1);
     StepToFirstQuestion(session);
@@ -66,34 +62,34 @@ TEST_F(FameScreen, RatingScreenListsTheBandsAndHighlightsTheOneReached) {
     EXPECT_GT(finished.CountInRow(25, 26, 29, 15), 0) << "the bar has Next";
     session.Send("key n");
     const Snap rating = session.SnapNow("rating");
-    EXPECT_EQ(Trimmed(rating.Row(2)), "RATING");
-    EXPECT_EQ(Trimmed(rating.Row(3)), std::string("Your total score was ") + c.total);
-    EXPECT_EQ(Trimmed(rating.Row(4)), "out of a possible 50");
-    EXPECT_EQ(Trimmed(rating.Row(6)), "Scores approximate the following");
-    EXPECT_EQ(Trimmed(rating.Row(7)), "Australian chess federation ratings.");
+    EXPECT_EQ(Trimmed(rating.rows[2]), "RATING");
+    EXPECT_EQ(Trimmed(rating.rows[3]), std::string("Your total score was ") + c.total);
+    EXPECT_EQ(Trimmed(rating.rows[4]), "out of a possible 50");
+    EXPECT_EQ(Trimmed(rating.rows[6]), "Scores approximate the following");
+    EXPECT_EQ(Trimmed(rating.rows[7]), "Australian chess federation ratings.");
     for (int b = 1; b <= 9; ++b) {
-      EXPECT_EQ(Trimmed(rating.Row(8 + b)), bands[b - 1]) << "band " << b;
+      EXPECT_EQ(Trimmed(rating.rows[8 + b]), bands[b - 1]) << "band " << b;
       const bool highlighted = 8 + b == c.bandRow;
       EXPECT_EQ(rating.CountInRow(8 + b, 14, 66, 5) > 0, highlighted) << "band " << b << " magenta";
       EXPECT_EQ(rating.CountInRow(8 + b, 14, 66, 8) > 0, !highlighted) << "band " << b << " grey";
     }
-    EXPECT_EQ(Trimmed(rating.Row(18)), "(approx 2400+)");
-    EXPECT_EQ(Trimmed(rating.Row(20)), std::string("You achieved a ") + c.name);
-    EXPECT_EQ(Trimmed(rating.Row(21)), "performance rating");
+    EXPECT_EQ(Trimmed(rating.rows[18]), "(approx 2400+)");
+    EXPECT_EQ(Trimmed(rating.rows[20]), std::string("You achieved a ") + c.name);
+    EXPECT_EQ(Trimmed(rating.rows[21]), "performance rating");
     session.Send("key m");  // Main from the rating screen records nothing
-    EXPECT_EQ(Trimmed(session.SnapNow("menu").Row(2)), "CLICK ON YOUR CHOICE");
+    EXPECT_EQ(Trimmed(session.SnapNow("menu").rows[2]), "CLICK ON YOUR CHOICE");
     session.Send("key 5");
     EXPECT_EQ(session.Finish(), 0);
-    EXPECT_EQ(ReadCrLfLines(folder, "fame.txt"), EmptyFame());
+    EXPECT_EQ(folder.ReadLines("fame.txt"), EmptyFame());
   }
 }
 
 TEST_F(FameScreen, FirstVisitEntersTheTotalWithTodaysDate) {
-  WriteLines(folder, "fame.txt", EmptyFame());
+  folder.WriteLines("fame.txt", EmptyFame());
   const Snap snap = Visit(1, 7, true, true);
-  EXPECT_EQ(Trimmed(snap.Row(2)), "HALL OF FAME of QUORVELLAN PLAYERS");
+  EXPECT_EQ(Trimmed(snap.rows[2]), "HALL OF FAME of QUORVELLAN PLAYERS");
   EXPECT_GT(snap.CountInRow(2, 20, 60, 5), 0) << "the heading is magenta";
-  EXPECT_EQ(Trimmed(snap.Row(23)), "12 was the highest score for game 7");
+  EXPECT_EQ(Trimmed(snap.rows[23]), "12 was the highest score for game 7");
   EXPECT_EQ(snap.Cells(9, 12, 30), "game 7     12  07-04-1998     ");
   EXPECT_GT(snap.CountInRow(9, 22, 36, 1), 0) << "score and date are blue";
   EXPECT_GT(snap.CountInRow(9, 12, 18, 8), 0) << "the game number is grey";
@@ -102,8 +98,8 @@ TEST_F(FameScreen, FirstVisitEntersTheTotalWithTodaysDate) {
   std::vector<std::string> expected = EmptyFame();
   expected[12] = " 12";
   expected[13] = "07-04-1998";
-  EXPECT_EQ(ReadRaw(folder, "fame.txt").size(), 80 * 2 + 3 + 10) << "80 lines, each ended by CR LF";
-  EXPECT_EQ(ReadCrLfLines(folder, "fame.txt"), expected);
+  EXPECT_EQ(folder.Read("fame.txt").size(), 80 * 2 + 3 + 10) << "80 lines, each ended by CR LF";
+  EXPECT_EQ(folder.ReadLines("fame.txt"), expected);
 }
 
 TEST_F(FameScreen, EqualOrLowerTotalChangesNothingAndOtherScoresLoseTheirBlank) {
@@ -112,49 +108,49 @@ TEST_F(FameScreen, EqualOrLowerTotalChangesNothingAndOtherScoresLoseTheirBlank) 
   fame[1] = "01-01-1990";
   fame[12] = "12";
   fame[13] = "02-02-1992";
-  WriteLines(folder, "fame.txt", fame);
+  folder.WriteLines("fame.txt", fame);
   const Snap snap = Visit(1, 7, true, true);
-  EXPECT_EQ(Trimmed(snap.Row(23)), "");
+  EXPECT_EQ(Trimmed(snap.rows[23]), "");
   EXPECT_EQ(snap.Cells(9, 22, 15), "12   02-02-1992");
   EXPECT_EQ(snap.Cells(3, 22, 15), "9    01-01-1990");
   fame[0] = "9";
-  EXPECT_EQ(ReadCrLfLines(folder, "fame.txt"), fame);
+  EXPECT_EQ(folder.ReadLines("fame.txt"), fame);
 }
 
 TEST_F(FameScreen, ZeroNeverEnters) {
-  WriteLines(folder, "fame.txt", EmptyFame());
+  folder.WriteLines("fame.txt", EmptyFame());
   const Snap snap = Visit(1, 2, false, false);
-  EXPECT_EQ(Trimmed(snap.Row(23)), "");
-  EXPECT_EQ(ReadCrLfLines(folder, "fame.txt"), EmptyFame());
+  EXPECT_EQ(Trimmed(snap.rows[23]), "");
+  EXPECT_EQ(folder.ReadLines("fame.txt"), EmptyFame());
 }
 
 TEST_F(FameScreen, OlympiadGamesFillTheRightHandColumn) {
-  WriteLines(folder, "fame.txt", EmptyFame());
+  folder.WriteLines("fame.txt", EmptyFame());
   const Snap snap = Visit(2, 3, false, true);
-  EXPECT_EQ(Trimmed(snap.Row(23)), "7 was the highest score for game 23");
+  EXPECT_EQ(Trimmed(snap.rows[23]), "7 was the highest score for game 23");
   EXPECT_EQ(snap.Cells(5, 42, 25), "game 23    7   07-04-1998");
   EXPECT_EQ(Trimmed(snap.Cells(5, 20, 20)), "");
-  const std::vector<std::string> lines = ReadCrLfLines(folder, "fame.txt");
+  const std::vector<std::string> lines = folder.ReadLines("fame.txt");
   ASSERT_EQ(lines.size(), 80u);
   EXPECT_EQ(lines[44], " 7");
   EXPECT_EQ(lines[45], "07-04-1998");
 }
 
 TEST_F(FameScreen, OnlyExitAndMainLeave) {
-  WriteLines(folder, "fame.txt", EmptyFame());
+  folder.WriteLines("fame.txt", EmptyFame());
   Session session(folder);
   OpenGame(session, 1, 1);
   PlayToHallOfFame(session, true, false);
   for (const char* key : {"key n", "key r", "click 320 200", "key 1"}) {
     session.Send(key);
-    EXPECT_EQ(Trimmed(session.SnapNow("still").Row(2)), "HALL OF FAME of QUORVELLAN PLAYERS")
+    EXPECT_EQ(Trimmed(session.SnapNow("still").rows[2]), "HALL OF FAME of QUORVELLAN PLAYERS")
         << key;
   }
   session.Send("key m");
-  EXPECT_EQ(Trimmed(session.SnapNow("menu").Row(2)), "CLICK ON YOUR CHOICE");
+  EXPECT_EQ(Trimmed(session.SnapNow("menu").rows[2]), "CLICK ON YOUR CHOICE");
   session.Send("key 5");
   EXPECT_EQ(session.Finish(), 0);
-  EXPECT_EQ(ReadCrLfLines(folder, "fame.txt")[0], " 5");
+  EXPECT_EQ(folder.ReadLines("fame.txt")[0], " 5");
 }
 
 struct ShortFameCase {
@@ -170,11 +166,11 @@ TEST_F(FameScreen, MissingEmptyOrShortFileIsCompletedWithBlanks) {
                                  {"short", true, "8\r\n03-03-1993\r\n 6 \r\n"},
                                  {"no last line end", true, "8\r\n03-03-1993\r\n6"}};
   for (const auto& c : cases) {
-    std::filesystem::remove(folder + "/fame.txt");
-    if (c.present) WriteRaw(folder, "fame.txt", c.contents);
+    std::filesystem::remove(folder.path + "/fame.txt");
+    if (c.present) folder.Write("fame.txt", c.contents);
     const Snap snap = Visit(1, 1, true, true);
-    EXPECT_EQ(Trimmed(snap.Row(23)), "12 was the highest score for game 1") << c.name;
-    EXPECT_EQ(Trimmed(snap.Row(2)), "HALL OF FAME of QUORVELLAN PLAYERS") << c.name;
+    EXPECT_EQ(Trimmed(snap.rows[23]), "12 was the highest score for game 1") << c.name;
+    EXPECT_EQ(Trimmed(snap.rows[2]), "HALL OF FAME of QUORVELLAN PLAYERS") << c.name;
     std::vector<std::string> expected(80, " ");
     if (c.contents.size() > 0) {
       expected[2] = "6";
@@ -183,7 +179,7 @@ TEST_F(FameScreen, MissingEmptyOrShortFileIsCompletedWithBlanks) {
     }
     expected[0] = " 12";
     expected[1] = "07-04-1998";
-    EXPECT_EQ(ReadCrLfLines(folder, "fame.txt"), expected) << c.name;
+    EXPECT_EQ(folder.ReadLines("fame.txt"), expected) << c.name;
   }
 }
 
@@ -203,13 +199,13 @@ TEST_F(FameScreen, DamagedFileIsRewrittenWhole) {
                {"huge line", std::string(70000, '9') + "\r\n"},
                {"zero bytes", std::string(300, '\0')}};
   for (const auto& c : cases) {
-    WriteRaw(folder, "fame.txt", c.contents);
+    folder.Write("fame.txt", c.contents);
     for (int visit = 1; visit <= 2; ++visit) {
       const Snap snap = Visit(1, 1, true, true);
-      EXPECT_EQ(Trimmed(snap.Row(2)), "HALL OF FAME of QUORVELLAN PLAYERS") << c.name;
+      EXPECT_EQ(Trimmed(snap.rows[2]), "HALL OF FAME of QUORVELLAN PLAYERS") << c.name;
       EXPECT_EQ(Trimmed(snap.Cells(22, 12, 10)), "game 20") << c.name;
-      const std::string written = ReadRaw(folder, "fame.txt");
-      EXPECT_EQ(ReadCrLfLines(folder, "fame.txt").size(), 80u) << c.name << " visit " << visit;
+      const std::string written = folder.Read("fame.txt");
+      EXPECT_EQ(folder.ReadLines("fame.txt").size(), 80u) << c.name << " visit " << visit;
       EXPECT_EQ(written.substr(written.size() - 2), "\r\n") << c.name;
       EXPECT_EQ(std::count(written.begin(), written.end(), '\r'), 80) << c.name;
       EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 80) << c.name;
@@ -221,35 +217,35 @@ TEST_F(FameScreen, DamagedFileIsRewrittenWhole) {
 TEST_F(FameScreen, FailedWriteIsReportedAndKeepsTheOldFile) {
   std::vector<std::string> fame = EmptyFame();
   fame[0] = "3";
-  WriteLines(folder, "fame.txt", fame);
-  const std::string old = ReadRaw(folder, "fame.txt");
-  std::filesystem::create_directory(folder + "/fame.txt.new");
+  folder.WriteLines("fame.txt", fame);
+  const std::string old = folder.Read("fame.txt");
+  std::filesystem::create_directory(folder.path + "/fame.txt.new");
   const Snap snap = Visit(1, 1, true, true);
-  EXPECT_EQ(Trimmed(snap.Row(23)), "12 was the highest score for game 1");
-  EXPECT_NE(snap.Row(24).find("fame.txt NOT SAVED"), std::string::npos) << snap.Row(24);
+  EXPECT_EQ(Trimmed(snap.rows[23]), "12 was the highest score for game 1");
+  EXPECT_NE(snap.rows[24].find("fame.txt NOT SAVED"), std::string::npos) << snap.rows[24];
   EXPECT_GT(snap.CountInRow(24, 1, 80, 4), 0) << "the report is red";
-  EXPECT_EQ(ReadRaw(folder, "fame.txt"), old);
+  EXPECT_EQ(folder.Read("fame.txt"), old);
 }
 
 TEST_F(FameScreen, ReadOnlyFolderKeepsTheOldFile) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  WriteLines(folder, "fame.txt", EmptyFame());
-  const std::string old = ReadRaw(folder, "fame.txt");
+  folder.WriteLines("fame.txt", EmptyFame());
+  const std::string old = folder.Read("fame.txt");
   Session session(folder);
   OpenGame(session, 1, 1);
   StepToFirstQuestion(session);
   AnswerByDigit(session, "question1", FirstCandidates, true);
   AnswerByDigit(session, "question2", SecondCandidates, true);
   session.SnapNow("finished");
-  std::filesystem::permissions(folder, std::filesystem::perms::owner_write,
+  std::filesystem::permissions(folder.path, std::filesystem::perms::owner_write,
                                std::filesystem::perm_options::remove);
   session.Send("key n");
   session.Send("key n");
   session.Send("key x");
   EXPECT_EQ(session.Finish(), 0);
-  std::filesystem::permissions(folder, std::filesystem::perms::owner_write,
+  std::filesystem::permissions(folder.path, std::filesystem::perms::owner_write,
                                std::filesystem::perm_options::add);
-  EXPECT_EQ(ReadRaw(folder, "fame.txt"), old);
+  EXPECT_EQ(folder.Read("fame.txt"), old);
 }
 
 }  // namespace

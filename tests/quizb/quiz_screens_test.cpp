@@ -12,9 +12,7 @@ namespace {
 
 class QuizScreen : public ::testing::Test {
  protected:
-  void SetUp() override { folder = NewFolder(); }
-  void TearDown() override { RemoveFolderUnlessFailed(folder); }
-  std::string folder;
+  RunFolder folder;
 };
 
 std::set<std::string> ChoicesShown(const Snap& snap) {
@@ -28,7 +26,7 @@ TEST_F(QuizScreen, EveryKeyBeforeTheFirstQuestionPlaysOneLine) {
   Session session(folder);
   OpenGame(session, 1, 1);
   const Snap start = session.SnapNow("start");
-  EXPECT_EQ(Trimmed(start.Row(22)), "CLICK OR PRESS ANY KEY TO CONTINUE");
+  EXPECT_EQ(Trimmed(start.rows[22]), "CLICK OR PRESS ANY KEY TO CONTINUE");
   EXPECT_EQ(Trimmed(start.Cells(2, 1, 25)), "");
   session.Send("key n");
   const Snap first = session.SnapNow("first");
@@ -37,13 +35,13 @@ TEST_F(QuizScreen, EveryKeyBeforeTheFirstQuestionPlaysOneLine) {
   session.Send("key up");
   const Snap second = session.SnapNow("second");
   EXPECT_EQ(second.Cells(2, 20, 2), "e5");
-  EXPECT_EQ(Trimmed(second.Row(22)), "CLICK OR PRESS ANY KEY TO CONTINUE");
+  EXPECT_EQ(Trimmed(second.rows[22]), "CLICK OR PRESS ANY KEY TO CONTINUE");
   session.Send("key 7");
   const Snap question = session.SnapNow("question");
   EXPECT_EQ(ChoicesShown(question),
             std::set<std::string>(FirstCandidates.begin(), FirstCandidates.end()));
   EXPECT_EQ(question.Cells(19, 6, 15), "CLICK ON CHOICE");
-  EXPECT_EQ(Trimmed(question.Row(22)), "") << "panel D is drawn afresh at the first question";
+  EXPECT_EQ(Trimmed(question.rows[22]), "") << "panel D is drawn afresh at the first question";
   EXPECT_EQ(Trimmed(question.Cells(2, 20, 6)), "") << "the move list is covered";
 }
 
@@ -56,8 +54,8 @@ TEST_F(QuizScreen, FirstQuestionLayout) {
   for (int k = 1; k <= 4; ++k) {
     EXPECT_EQ(snap.Cells(2 * k, 8, 4), "(" + std::to_string(k) + ") ") << "label " << k;
     // Button k spans y 28k - 16 to 28k + 8: a raised box with its light top edge.
-    EXPECT_EQ(snap.Pixel(100, 28 * k - 16), 15) << "button " << k;
-    EXPECT_EQ(snap.Pixel(100, 28 * k + 8), 8) << "button " << k;
+    EXPECT_EQ(snap.At(100, 28 * k - 16), 15) << "button " << k;
+    EXPECT_EQ(snap.At(100, 28 * k + 8), 8) << "button " << k;
   }
   EXPECT_EQ(snap.Cells(19, 6, 15), "CLICK ON CHOICE");
   EXPECT_GT(snap.CountInRow(19, 6, 20, 6), 0) << "the prompt is brown";
@@ -73,7 +71,7 @@ TEST_F(QuizScreen, WrongAnswerScoresNothingButCountsItsPoints) {
   OpenGame(session, 1, 1);
   StepToFirstQuestion(session);
   const int chosen = AnswerByDigit(session, "question1", FirstCandidates, false);
-  const Snap q1 = ReadSnap(folder, "question1");
+  const Snap q1 = folder.Snap("question1");
   const std::string choice = Trimmed(q1.Cells(2 * chosen, 12, 10));
   // The game runs on by itself to the second question, leaving the first one's verdict standing.
   const Snap snap = session.SnapNow("question2");
@@ -82,9 +80,9 @@ TEST_F(QuizScreen, WrongAnswerScoresNothingButCountsItsPoints) {
   EXPECT_EQ(snap.Cells(11, 8, 10), "Incorrect!");
   EXPECT_EQ(snap.Cells(12, 3, 21), "Your current score is");
   EXPECT_EQ(snap.Cells(13, 8, 7), " 0 / 5 ");
-  EXPECT_EQ(Trimmed(snap.Row(21)), "Your choice was (" + std::to_string(chosen) + ") " + choice);
-  EXPECT_EQ(Trimmed(snap.Row(22)), "The correct choice was Nf3  (5 points)");
-  EXPECT_EQ(Trimmed(snap.Row(23)), "Develops the knight.");
+  EXPECT_EQ(Trimmed(snap.rows[21]), "Your choice was (" + std::to_string(chosen) + ") " + choice);
+  EXPECT_EQ(Trimmed(snap.rows[22]), "The correct choice was Nf3  (5 points)");
+  EXPECT_EQ(Trimmed(snap.rows[23]), "Develops the knight.");
   EXPECT_EQ(snap.Cells(19, 6, 15), "CLICK ON CHOICE");
 }
 
@@ -99,8 +97,8 @@ TEST_F(QuizScreen, RightAnswersAddUpAndTheLastOneLeadsToTheEnd) {
   const Snap end = session.SnapNow("end");
   EXPECT_EQ(end.Cells(11, 8, 8), "Correct!");
   EXPECT_EQ(end.Cells(13, 8, 8), " 12 / 12");
-  EXPECT_EQ(Trimmed(end.Row(22)), "The correct choice was Bb5  (7 points)");
-  EXPECT_EQ(Trimmed(end.Row(23)), "The Spanish opening.");
+  EXPECT_EQ(Trimmed(end.rows[22]), "The correct choice was Bb5  (7 points)");
+  EXPECT_EQ(Trimmed(end.rows[23]), "The Spanish opening.");
   EXPECT_EQ(end.Cells(19, 4, 18), "YOU HAVE FINISHED!");
 }
 
@@ -112,7 +110,7 @@ TEST_F(QuizScreen, OnePointQuestionSaysPoint) {
   session.Send("key space");
   AnswerByDigit(session, "question", {"e5", "c5", "e6", "d5"}, true);
   const Snap end = session.SnapNow("end");
-  EXPECT_EQ(Trimmed(end.Row(22)), "The correct choice was e5   (1 point)");
+  EXPECT_EQ(Trimmed(end.rows[22]), "The correct choice was e5   (1 point)");
   EXPECT_EQ(end.Cells(13, 8, 7), " 1 / 1 ");
 }
 
@@ -130,7 +128,7 @@ TEST_F(QuizScreen, MissingCandidateShowsADashAndIsWrong) {
   const Snap end = session.SnapNow("end");
   EXPECT_EQ(end.Cells(11, 8, 10), "Incorrect!");
   EXPECT_EQ(end.Cells(13, 8, 7), " 0 / 3 ");
-  EXPECT_EQ(Trimmed(end.Row(21)), "Your choice was (" + std::to_string(dash) + ")  -");
+  EXPECT_EQ(Trimmed(end.rows[21]), "Your choice was (" + std::to_string(dash) + ")  -");
 }
 
 TEST_F(QuizScreen, ClicksOutsideTheButtonBandAreIgnored) {
@@ -147,14 +145,14 @@ TEST_F(QuizScreen, ClicksOutsideTheButtonBandAreIgnored) {
     session.Send(ignored);
     const Snap after = session.SnapNow("ignored" + std::to_string(++tries));
     EXPECT_EQ(after.Cells(19, 6, 15), "CLICK ON CHOICE") << ignored << " must not answer";
-    EXPECT_EQ(Trimmed(after.Row(21)), "") << ignored << " must not answer";
+    EXPECT_EQ(Trimmed(after.rows[21]), "") << ignored << " must not answer";
   }
   session.Send("click 100 38");  // the gap under button 1
   const Snap end = session.SnapNow("end");
-  EXPECT_EQ(Trimmed(end.Row(21)), "Your choice was (1) " + first);
+  EXPECT_EQ(Trimmed(end.rows[21]), "Your choice was (1) " + first);
   // The chosen button gets a sunken outline: grey above it, bright white along its right side.
-  EXPECT_EQ(end.Pixel(100, 11), 8);
-  EXPECT_EQ(end.Pixel(157, 30), 15);
+  EXPECT_EQ(end.At(100, 11), 8);
+  EXPECT_EQ(end.At(157, 30), 15);
 }
 
 TEST_F(QuizScreen, StartingClockSeedsTheShuffle) {
@@ -182,26 +180,26 @@ TEST_F(QuizScreen, StartingClockSeedsTheShuffle) {
 TEST_F(QuizScreen, ExitAndMainActWhileTheQuizWaits) {
   WriteCatalogue(folder, TwoQuestionGame);
   const std::string start = "clock 10:00:00\nkey n\nkey 4\nkey enter\n";
-  EXPECT_EQ(RunScript(folder, start + "key x\nsnap never\n"), 0);
-  EXPECT_FALSE(Exists(folder, "never.txt"));
-  EXPECT_EQ(RunScript(folder, start + "key m\nsnap menu\n"), 0);
-  EXPECT_EQ(Trimmed(ReadSnap(folder, "menu").Row(2)), "CLICK ON YOUR CHOICE");
-  EXPECT_EQ(RunScript(folder, start + "key a\nkey b\nkey c\nkey m\nsnap menu2\n"), 0);
-  EXPECT_EQ(Trimmed(ReadSnap(folder, "menu2").Row(2)), "CLICK ON YOUR CHOICE");
-  EXPECT_EQ(RunScript(folder, start + "key a\nkey b\nkey c\nkey x\nsnap never2\n"), 0);
-  EXPECT_FALSE(Exists(folder, "never2.txt"));
+  EXPECT_EQ(folder.RunScript(start + "key x\nsnap never\n").status, 0);
+  EXPECT_FALSE(folder.Exists("never.txt"));
+  EXPECT_EQ(folder.RunScript(start + "key m\nsnap menu\n").status, 0);
+  EXPECT_EQ(Trimmed(folder.Snap("menu").rows[2]), "CLICK ON YOUR CHOICE");
+  EXPECT_EQ(folder.RunScript(start + "key a\nkey b\nkey c\nkey m\nsnap menu2\n").status, 0);
+  EXPECT_EQ(Trimmed(folder.Snap("menu2").rows[2]), "CLICK ON YOUR CHOICE");
+  EXPECT_EQ(folder.RunScript(start + "key a\nkey b\nkey c\nkey x\nsnap never2\n").status, 0);
+  EXPECT_FALSE(folder.Exists("never2.txt"));
 }
 
 TEST_F(QuizScreen, AnotherGameAfterMainStartsAfresh) {
   WriteCatalogue(folder, TwoQuestionGame);
-  WriteLines(folder, "fame.txt", std::vector<std::string>(80, ""));
+  folder.WriteLines("fame.txt", std::vector<std::string>(80, ""));
   Session session(folder);
   OpenGame(session, 1, 1);
   PlayToHallOfFame(session, true, true);
   session.Send("key m");
   session.Send("key 4");
   session.Send("key enter");
-  EXPECT_EQ(Trimmed(session.SnapNow("again").Row(22)), "CLICK OR PRESS ANY KEY TO CONTINUE");
+  EXPECT_EQ(Trimmed(session.SnapNow("again").rows[22]), "CLICK OR PRESS ANY KEY TO CONTINUE");
   session.Send("key space");
   EXPECT_EQ(session.SnapNow("listed").Cells(2, 11, 5), " 1.e4") << "the move list is back";
   session.Send("key space");
@@ -242,7 +240,7 @@ TEST_F(QuizScreen, GameHeadingNamesPlayersPlaceAndYear) {
   };
   for (const auto& c : cases) {
     WriteCatalogue(folder, TwoQuestionGame);
-    WriteLines(folder, "rategame.txt", catalogue);
+    folder.WriteLines("rategame.txt", catalogue);
     Session session(folder);
     OpenGame(session, c.page, c.row);
     const Snap snap = session.SnapNow("heading");
