@@ -28,6 +28,8 @@ std::string PieceLetter(PieceCode code) {
 }
 
 bool IsPawn(PieceCode code) { return code == 16 || code == 26; }
+bool IsKnight(PieceCode code) { return code == 15 || code == 25; }
+bool IsRook(PieceCode code) { return code == 13 || code == 23; }
 
 bool SameAs(Square square, Square from, PieceCode code) {
   return OnBoard(square) && (square.file != from.file || square.rank != from.rank) &&
@@ -60,7 +62,9 @@ std::string CoordinateNotation() {
   TargetCode = CodeAt(to);
   if (MovingCode != 0) part[1] = PieceLetter(MovingCode);
   part[2] = "";
-  if ((part[1] == "N" && SecondKnight(from, to)) || (part[1] == "R" && SecondRook(from, to)))
+  // A line that names its piece by a capital N or R over an empty square is no knight or rook.
+  if ((IsKnight(MovingCode) && SecondKnight(from, to)) ||
+      (IsRook(MovingCode) && SecondRook(from, to)))
     part[2] = fileLetter;
   if (TargetCode != 0 || IsEnPassant(from, to)) {
     if (IsPawn(MovingCode)) part[1] = fileLetter;
