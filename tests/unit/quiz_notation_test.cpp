@@ -69,8 +69,7 @@ TEST(MoveToNotation, KnightsAndRooksToldApartByWhereTheyStand) {
 
 TEST(MoveToNotation, EmptyFromSquareKeepsTheFileLetter) {
   const Case cases[] = {
-      {"e3e4", "", "ee4"},
-      {"e3d4", "25d4", "exd4"},
+      {"e3e4", "", "ee4"},          {"e3d4", "25d4", "exd4"},
       {"Nae5", "", "Ne5"},           // a capital N over an empty square seeks no second knight
       {"Nbd5", "15c3 15f4", "Nd5"},  // not even beside real knights
       {"Rae5", "", "Re5"},           // nor a capital R a second rook
