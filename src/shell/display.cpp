@@ -61,16 +61,17 @@ void PutGlyph(unsigned char code) {
 int PixelX(double x) { return static_cast<int>(std::nearbyint(x * WindowFactorX)); }
 int PixelY(double y) { return static_cast<int>(std::nearbyint(y * WindowFactorY)); }
 
+bool OnPage(int px, int py) {
+  return px >= 0 && px < Host::ScreenWidth && py >= 0 && py < Host::ScreenHeight;
+}
+
 void PlotPixel(int px, int py, int colour) {
-  if (px < 0 || px >= Host::ScreenWidth || py < 0 || py >= Host::ScreenHeight) return;
+  if (!OnPage(px, py)) return;
   Screen.pages[ActivePage][py][px] = static_cast<std::uint8_t>(colour & 15);
   Changed();
 }
 
-int PagePixel(int px, int py) {
-  if (px < 0 || px >= Host::ScreenWidth || py < 0 || py >= Host::ScreenHeight) return 0;
-  return Screen.pages[ActivePage][py][px];
-}
+int PagePixel(int px, int py) { return OnPage(px, py) ? Screen.pages[ActivePage][py][px] : 0; }
 
 void SetScreenMode() {
   AttachOnce();

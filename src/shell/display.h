@@ -43,6 +43,8 @@ extern int TextColour;
 int PixelX(double x);
 int PixelY(double y);
 
+// True for a pixel of the 640 x 350 page.
+bool OnPage(int px, int py);
 // One pixel of the active page, in pixels (not mapped); off-page pixels are ignored.
 void PlotPixel(int px, int py, int colour);
 // Colour index of a pixel of the active page, in pixels (not mapped); 0 off the page.

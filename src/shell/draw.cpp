@@ -12,15 +12,7 @@ namespace Shell {
 
 namespace {
 
-bool OnPage(int px, int py) {
-  return px >= 0 && px < Host::ScreenWidth && py >= 0 && py < Host::ScreenHeight;
-}
-
 std::uint8_t& Pixel(int px, int py) { return Screen.pages[ActivePage][py][px]; }
-
-void Plot(int px, int py, int colour) {
-  if (OnPage(px, py)) Pixel(px, py) = static_cast<std::uint8_t>(colour);
-}
 
 // Bresenham between two pixels, both ends drawn. Steep lines run downwards and shallow ones
 // rightwards whichever end is given first, so a line covers the same pixels both ways round.
@@ -31,7 +23,7 @@ void PixelLine(int x1, int y1, int x2, int y2, int colour) {
   int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
   int error = dx + dy;
   for (;;) {
-    Plot(x1, y1, colour);
+    PlotPixel(x1, y1, colour);
     if (x1 == x2 && y1 == y2) return;
     int twice = 2 * error;
     if (twice >= dy) error += dy, x1 += sx;
@@ -40,10 +32,10 @@ void PixelLine(int x1, int y1, int x2, int y2, int colour) {
 }
 
 void PlotQuadrants(int cx, int cy, int x, int y, int colour) {
-  Plot(cx + x, cy + y, colour);
-  Plot(cx - x, cy + y, colour);
-  Plot(cx + x, cy - y, colour);
-  Plot(cx - x, cy - y, colour);
+  PlotPixel(cx + x, cy + y, colour);
+  PlotPixel(cx - x, cy + y, colour);
+  PlotPixel(cx + x, cy - y, colour);
+  PlotPixel(cx - x, cy - y, colour);
 }
 
 // Midpoint ellipse with integer decision terms scaled by 4 to keep the halves exact.
@@ -130,14 +122,11 @@ void FloodFill(double x, double y, int fill, int border) {
 }
 
 void SetPixel(double x, double y, int colour) {
-  Plot(PixelX(x), PixelY(y), colour);
+  PlotPixel(PixelX(x), PixelY(y), colour);
   Screen.version++;
 }
 
-int PixelAt(double x, double y) {
-  int px = PixelX(x), py = PixelY(y);
-  return OnPage(px, py) ? Pixel(px, py) : 0;
-}
+int PixelAt(double x, double y) { return PagePixel(PixelX(x), PixelY(y)); }
 
 Image CaptureImage(double x1, double y1, double x2, double y2) {
   int left = std::min(PixelX(x1), PixelX(x2)), right = std::max(PixelX(x1), PixelX(x2));
@@ -148,7 +137,7 @@ Image CaptureImage(double x1, double y1, double x2, double y2) {
   image.pixels.reserve(image.width * image.height);
   for (int py = top; py <= bottom; ++py)
     for (int px = left; px <= right; ++px)
-      image.pixels.push_back(OnPage(px, py) ? Pixel(px, py) : 0);
+      image.pixels.push_back(static_cast<std::uint8_t>(PagePixel(px, py)));
   return image;
 }
 
@@ -157,7 +146,7 @@ void PutImage(double x, double y, const Image& image) {
   int left = PixelX(x), top = PixelY(y);
   for (int row = 0; row < image.height; ++row)
     for (int column = 0; column < image.width; ++column)
-      Plot(left + column, top + row, image.pixels[row * image.width + column]);
+      PlotPixel(left + column, top + row, image.pixels[row * image.width + column]);
   Screen.version++;
 }
 
