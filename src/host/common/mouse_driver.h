@@ -1,0 +1,22 @@
+// The mouse driver of interrupt 33h as every host stands in for it; each host gives the driver
+// its kind and its pointer.
+#pragma once
+#include <cstdint>
+
+#include "host/i_mouse.h"
+
+namespace Host {
+
+// No vector at all, a vector to a bare IRET, a driver that answers, one whose reset fails.
+enum class DriverKind { Absent, Iret, Present, Refuses };
+
+// The driver this host offers.
+DriverKind MouseDriverKind();
+// The host's share of every interrupt 33h call that reaches the driver.
+void OnMouseCall();
+// Shows or hides the host's pointer.
+void SetPointerShown(bool shown);
+// Function 3: the buttons down (bit 0 left, bit 1 right) in bx, the pointer's page pixel in cx, dx.
+void ReportPointer(MouseRegisters& r);
+
+}  // namespace Host
