@@ -27,6 +27,12 @@ Shell::BoxRect ChoiceButton(int k) {
 
 void EndLine() { Shell::PrintText("", true); }
 
+// The explanation stands on rows 23 and 24: any longer and its line end would scroll the screen.
+std::string Explanation(const std::string& line) {
+  constexpr std::size_t Room = 2 * 80 - 1;  // and the full stop
+  return line.substr(0, Room) + ".";
+}
+
 void PromptForChoice() {
   Shell::MoveTextCursor(19, 1);
   Shell::SetTextColour(Shell::Brown);
@@ -167,7 +173,7 @@ void ScoreAnswer() {
   Shell::PrintCentred("The correct choice was " + ChoiceTexts[CorrectSlot] + " (" + PointsText +
                       PointsUnit(points));
   ++LineIndex;
-  Shell::PrintCentred(GameLine(LineIndex) + ".");
+  Shell::PrintCentred(Explanation(GameLine(LineIndex)));
   ExecuteMove();
 }
 

@@ -79,4 +79,26 @@ TEST(BadInput, CataloguesNeverCrashSelection) {
   }
 }
 
+// A heading word or an explanation longer than the screen is wide would wrap down past the
+// last row and scroll the board, the list and the panels up: what is shown stays in its rows.
+TEST(BadInput, OverlongTextsNeverScrollTheScreen) {
+  GameRun run;
+  run.File("rategame.txt", "g1.txt,\"01 " + std::string(300, 'W') + " Oslo 1950  1-0\"\n");
+  const std::string explanation(400, 'x');
+  run.File("g1.txt", "e2e4\ne7e5\nd2d45d4  Nf3 c4  e3  \n" + explanation + "\ng1f3\n");
+  ASSERT_EQ(run.Play("key enter\nkey space\nkey space\nsnap listed\nkey space\nkey 1\n"
+                     "snap answered\n")
+                .status,
+            0);
+  const Shot listed = run.Snap("listed");
+  EXPECT_EQ(listed.Cells(2, 11, 10), " 1.e4    e");
+  EXPECT_EQ(listed.Text(16), std::string(80, 'W'));
+  EXPECT_EQ(listed.Word(17), "Oslo");
+  const Shot answered = run.Snap("answered");
+  EXPECT_EQ(answered.Word(19), "YOU HAVE FINISHED!");
+  EXPECT_EQ(answered.Text(21).find("Your choice was"), 27u);
+  EXPECT_EQ(answered.Text(23), std::string(80, 'x'));
+  EXPECT_EQ(answered.Text(24), std::string(79, 'x') + ".");
+}
+
 }  // namespace
