@@ -159,4 +159,28 @@ TEST_F(SdlGame, KeysAndClicksReachTheProgramInAWideWindow) {
   EXPECT_EQ(Status(), "0\n") << folder.Read("game.log");
 }
 
+// A click that comes and goes while the program is busy (here the pressed look of Next) is
+// gone by the next wait, as with a driver that reports the buttons as they are: a double click
+// on Next turns one page, not two.
+TEST_F(SdlGame, ClickDuringThePressedLookIsNotKept) {
+  std::string hints;
+  for (int i = 1; i <= 20; ++i) hints += "Hint " + std::to_string(i) + "\r\n";
+  for (int i = 21; i <= 40; ++i) hints += std::string(60, '\xDB') + "\r\n";  // solid blocks
+  hints += "Hint 41\r\n";
+  folder.Write("hints.txt", hints);
+  const RgbImage page1 = HeadlessPage("key n\nkey 3\nsnap page1\n", "page1");
+  const RgbImage page2 = HeadlessPage("key n\nkey 3\nkey n\nsnap page2\n", "page2");
+  StartGame();
+  Box view;
+  Shell("xdotool windowfocus --sync $(cat window) key n");
+  Sleep(500);
+  Shell("xdotool windowfocus --sync $(cat window) key 3");
+  ASSERT_TRUE(AwaitPage(page1, view));
+  const int x = view.left + 400 * view.w / 640, y = view.top + 342 * view.h / 350;
+  Shell("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) +
+        " click --repeat 2 --delay 100 1");
+  Sleep(2500);  // long enough for a second page turn, had the second click been kept
+  EXPECT_TRUE(AwaitPage(page2, view));
+}
+
 }  // namespace

@@ -10,7 +10,9 @@ namespace Host {
 
 void InputWaitBegins() { SdlHost::Pump(); }
 
-void InputWaitReady() {}
+// A press that came and went while the program was busy is dropped with the queued keys: the
+// driver reports the buttons as they are, so only a button still held is seen by the new wait.
+void InputWaitReady() { SdlHost::ButtonsLatched = 0; }
 
 std::string NextKey() {
   SdlHost::Pump();

@@ -14,7 +14,7 @@ extern SDL_Window* Window;
 extern std::deque<std::string> Keys;
 extern int PointerX, PointerY;  // in page pixels
 extern int ButtonsDown;         // bit 0 left, bit 1 right, as the buttons are now
-extern int ButtonsLatched;      // presses not yet reported, so a quick click is never lost
+extern int ButtonsLatched;      // presses of this wait not yet reported: a quick click is kept
 
 // Opens the window and renderer on first use; false when the desktop refuses.
 bool OpenWindow();
