@@ -153,6 +153,30 @@ test('title, menu and documents by keys and clicks', async () => {
   await context.close();
 });
 
+// A click that comes and goes while the program shows a pressed button is gone by the next
+// wait: a double click on Next turns one page of the hints, not two.
+test('a double click on Next turns one page', async () => {
+  const context = await newContext();
+  const page = await openPage(context);
+  const hints = readFileSync(join(data, 'hints.txt'), 'latin1').split('\r\n');
+  await waitFor(page, 'QUORVELLAN 1.22');
+  await press(page, 'n');
+  await waitFor(page, 'CLICK ON YOUR CHOICE');
+  await press(page, '3');
+  await waitFor(page, hints[0]);
+  await ready(page);
+  const box = await page.locator('#screen').boundingBox();
+  const x = box.x + 400.5 * box.width / 640, y = box.y + 342.5 * box.height / 350;
+  await page.mouse.click(x, y);
+  await page.waitForTimeout(100);
+  await page.mouse.click(x, y);
+  await page.waitForTimeout(2000);  // time for a second page turn, had the click been kept
+  const rows = await waitFor(page, hints[20].trim());
+  assert.ok(!rows.some((row) => row.includes(hints[40].trim())), rows.join('\n'));
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
 test('a whole game to the hall of fame, kept after a reload', async () => {
   const context = await newContext();
   const page = await openPage(context);

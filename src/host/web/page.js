@@ -57,7 +57,7 @@ Module.qv = (function () {
       place(event);
       const bit = event.button === 2 ? 2 : event.button === 0 ? 1 : 0;
       pointer.buttons |= bit;
-      pointer.latched |= bit;  // a click shorter than one poll is still seen once
+      pointer.latched |= bit;  // a click within a wait shorter than one poll is still seen once
     });
     document.addEventListener('mousemove', (event) => { if (canvas) place(event); });
     document.addEventListener('mouseup', (event) => {
@@ -77,7 +77,12 @@ Module.qv = (function () {
 
   return {
     attach,
-    waitReady() { waits += 1; },
+    // A press that came and went while the program was busy goes with the queued keys: only a
+    // button still held reaches the new wait.
+    waitReady() {
+      waits += 1;
+      pointer.latched = 0;
+    },
     nextKey() { return keys.length ? keys.shift() : null; },
     // Buttons down now or pressed since the last read: bit 0 left, bit 1 right.
     readPointer() {
