@@ -168,12 +168,15 @@ TEST_F(SdlGame, ClickDuringThePressedLookIsNotKept) {
   for (int i = 21; i <= 40; ++i) hints += std::string(60, '\xDB') + "\r\n";  // solid blocks
   hints += "Hint 41\r\n";
   folder.Write("hints.txt", hints);
+  const RgbImage title = HeadlessPage("snap title\n", "title");
+  const RgbImage menu = HeadlessPage("key n\nsnap menu\n", "menu");
   const RgbImage page1 = HeadlessPage("key n\nkey 3\nsnap page1\n", "page1");
   const RgbImage page2 = HeadlessPage("key n\nkey 3\nkey n\nsnap page2\n", "page2");
   StartGame();
   Box view;
+  ASSERT_TRUE(AwaitPage(title, view));
   Shell("xdotool windowfocus --sync $(cat window) key n");
-  Sleep(500);
+  ASSERT_TRUE(AwaitPage(menu, view));
   Shell("xdotool windowfocus --sync $(cat window) key 3");
   ASSERT_TRUE(AwaitPage(page1, view));
   const int x = view.left + 400 * view.w / 640, y = view.top + 342 * view.h / 350;
