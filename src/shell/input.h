@@ -13,7 +13,7 @@ struct InputEvent {
 
 enum Command : std::int16_t { CommandNone = 0, CommandExit = 1, CommandMain = 2, CommandNext = 3 };
 
-extern InputEvent Event;             // the last wait and the pointer read after it
+extern InputEvent Event;               // the last wait and the pointer read after it
 extern std::string ButtonCaptions[4];  // entries 1 to 3
 extern int BarButtonCount;             // buttons of the bar on screen, 2 or 3
 

@@ -8,17 +8,21 @@
 namespace Host {
 
 namespace {
+// clang-format off
 EM_JS(double, LocalSeconds, (), {
   const now = new Date();
   return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds() +
          now.getMilliseconds() / 1000;
 });
+// clang-format on
 
 // Month, day and year packed as MMDDYYYY.
+// clang-format off
 EM_JS(int, LocalDate, (), {
   const now = new Date();
   return (now.getMonth() + 1) * 1000000 + now.getDate() * 10000 + now.getFullYear();
 });
+// clang-format on
 }  // namespace
 
 // The program's pauses read the clock in a loop: each read lets the browser run.

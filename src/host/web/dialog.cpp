@@ -8,10 +8,12 @@
 namespace Host {
 
 namespace {
+// clang-format off
 EM_JS(int, Confirm, (const char* title, const char* text), {
   return window.confirm(UTF8ToString(title) + "\n\n" + UTF8ToString(text)) ? 1 : 0;
 });
 EM_JS(void, ShowEnded, (const char* text), { Module.qv.ended(UTF8ToString(text)); });
+// clang-format on
 }  // namespace
 
 bool AskYesNo(const std::string& title, const std::string& text) {

@@ -7,12 +7,14 @@ namespace Host {
 
 namespace {
 // The next queued key as one or two codes (0 and the scan code), or -1 when none waits.
+// clang-format off
 EM_JS(int, TakeKey, (), {
   const codes = Module.qv.nextKey();
   if (!codes) return -1;
   return codes.length === 2 ? 0x10000 | codes[1] : codes[0];
 });
 EM_JS(void, WaitReady, (), { Module.qv.waitReady(); });
+// clang-format on
 }  // namespace
 
 void InputWaitBegins() { PresentIfChanged(); }

@@ -6,6 +6,7 @@ namespace {
 // The shipped files come bundled in /bundle; the player's folder /play lives in IndexedDB, so
 // fame.txt survives reloads. Games and documents are refreshed at every start, fame.txt only
 // copied when the player has none yet.
+// clang-format off
 EM_ASYNC_JS(void, PreparePlayFolder, (), {
   FS.mkdir('/play');
   FS.mount(IDBFS, {}, '/play');
@@ -22,6 +23,7 @@ EM_ASYNC_JS(void, PreparePlayFolder, (), {
 
 EM_JS(void, ShowEndedPage, (), { Module.qv.ended('Quorvellan has ended.'); });
 EM_JS(int, RestartRequested, (), { return Module.qv.takeRestart() ? 1 : 0; });
+// clang-format on
 }  // namespace
 
 int main() {

@@ -7,10 +7,12 @@
 namespace Host {
 
 namespace {
+// clang-format off
 EM_JS(int, PointerButtons, (), { return Module.qv.readPointer(); });
 EM_JS(int, PagePointerX, (), { return Module.qv.pointer.x; });
 EM_JS(int, PagePointerY, (), { return Module.qv.pointer.y; });
 EM_JS(void, ShowPointerOnPage, (int visible), { Module.qv.showPointer(visible); });
+// clang-format on
 }  // namespace
 
 DriverKind MouseDriverKind() { return DriverKind::Present; }

@@ -16,9 +16,11 @@ std::uint32_t ShownVersion = ~0u;
 std::uint8_t Rgba[ScreenHeight][ScreenWidth][4];
 constexpr int PollMilliseconds = 16;  // about one display frame
 
+// clang-format off
 EM_JS(void, DrawRgba, (const std::uint8_t* rgba), {
   Module.qv.draw(HEAPU8.subarray(rgba, rgba + 640 * 350 * 4));
 });
+// clang-format on
 
 void Convert(const Screen& screen) {
   Rgb colours[16];
@@ -55,7 +57,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quorvellan_screen_text() {
   static std::string text;
   text.clear();
   if (!Host::Attached) return "";
-  for (const std::string& row : Host::ReadBackText(*Host::Attached, Host::Attached->visiblePage & 1))
+  for (const std::string& row :
+       Host::ReadBackText(*Host::Attached, Host::Attached->visiblePage & 1))
     text += row + '\n';
   return text.c_str();
 }
