@@ -16,7 +16,8 @@ std::string CandidateText(Chess::Position& pos, Move m) {
   return san;
 }
 
-RecordChecker::RecordChecker(const std::string& file, Report& report) : file(file), report(report) {
+RecordChecker::RecordChecker(const std::string& file, Report& report)
+    : file(file), report(report), olympiad(file[file.find_last_of('/') + 1] == 'o') {
   pos.SetStart();
 }
 
@@ -158,10 +159,11 @@ void RecordChecker::QuestionLine(int line, const std::string& movePart, int valu
 void RecordChecker::Finish(int line) {
   if (!firstQuestion)
     report.Add(file, line, "the record asks no question");
-  else if (firstQuestion > LastFirstQuestion)
+  else if (const int by = olympiad ? OlympiadFirstQuestionBy : FirstQuestionBy; firstQuestion > by)
     report.Add(file, line,
                "the first question is on line " + std::to_string(firstQuestion) +
-                   ": the move list has room for 48 lines before it");
+                   ": the move list would run under the game heading; ask one by line " +
+                   std::to_string(by));
   if (points != TotalPoints)
     report.Add(file, line, "the points add up to " + std::to_string(points) + ", not 50");
   if (lines > MaxRecordLines)

@@ -10,7 +10,10 @@ namespace Author {
 constexpr int CandidateWidth = 4;
 constexpr int MaxExplanation = 78;  // one screen row of 79 with the full stop the quiz adds
 constexpr int TotalPoints = 50;
-constexpr int LastFirstQuestion = 48;  // the move list has room for 48 half-moves
+// Until the first question the move list (move n on row n + 1) shares the left pane with the
+// game heading, whose words stand on rows 16 to 20 and, for Olympiad games, "OLYMPIAD MATCH
+// 1956" on row 15: a later first question would list moves under the heading.
+constexpr int FirstQuestionBy = 29, OlympiadFirstQuestionBy = 27;
 constexpr int MaxRecordLines = 200;
 
 // Problems found, each as "FILE:LINE: message".
@@ -41,6 +44,7 @@ struct RecordChecker {
   std::vector<std::string> played;
   std::vector<Question> questions;
   int points = 0, firstQuestion = 0, lines = 0;
+  bool olympiad;  // the program heads a record whose file name begins with "o" as Olympiad
   bool stopped = false;
 
   RecordChecker(const std::string& file, Report& report);

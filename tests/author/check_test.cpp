@@ -152,11 +152,14 @@ const Broken BrokenFolders[] = {
      "game01.txt:15: a comma outside double quotes splits this line in two"},
     {"short line ends the game", [](auto& d) { SetLine(d / "game01.txt", 10, "e6"); },
      "game01.txt:10: a line shorter than 3 characters ends the game here"},
-    {"first question too late",
+    {"first question under the heading",
      [](auto& d) {
-       Write(d / "game01.txt", KnightShuffles(48) + "e2e49e4  d4  c4  Nf3\r\nFine.\r\n");
+       Write(d / "game01.txt", KnightShuffles(29) + "g8f65Nf6 d5  c5  e5\r\nOk.\r\n");
      },
-     "game01.txt:50: the first question is on line 49"},
+     "game01.txt:31: the first question is on line 30"},
+    {"Olympiad first question under its heading",
+     [](auto& d) { Write(d / "o21.txt", KnightShuffles(27) + "f6g85Ng8 d5  c5  e5\r\nOk.\r\n"); },
+     "o21.txt:29: the first question is on line 28"},
     {"record too long", [](auto& d) { Write(d / "game01.txt", KnightShuffles(201)); },
      "game01.txt:201: a record holds at most 200 lines"},
     {"document line too long",
@@ -167,6 +170,17 @@ const Broken BrokenFolders[] = {
     {"fame date", [](auto& d) { SetLine(d / "fame.txt", 2, "1998-07-04"); },
      "fame.txt:2: a date reads MM-DD-YYYY or is empty"},
 };
+
+// The last lines a first question may stand on: the list then ends on row 15 (14 for Olympiad
+// games, whose row 15 holds their heading).
+TEST(Check, FirstQuestionJustAboveTheHeadingIsFine) {
+  const AuthorTest::ScratchFolder scratch;
+  const auto dir = GoodFolder(scratch);
+  Write(dir / "game01.txt", KnightShuffles(28) + "e2e45e4  d4  c4  Nf3\r\nOk.\r\n");
+  Write(dir / "o21.txt", KnightShuffles(26) + "f3g15Ng1 d4  c4  e4\r\nOk.\r\n");
+  const auto run = Author("check " + dir.string(), dir.parent_path());
+  EXPECT_EQ(run.out.find("first question"), std::string::npos) << run.out;
+}
 
 class CheckFinds : public testing::TestWithParam<Broken> {};
 
