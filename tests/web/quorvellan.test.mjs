@@ -64,11 +64,16 @@ async function waitFor(page, text, timeout = 20000) {
   }
 }
 
-// Waits until the program has begun an input wait since the last key or click sent, so that
-// nothing is sent while it is busy (a wait discards keys typed before it).
+// Waits until the program has begun an input wait since the last key or click sent: the
+// screen is then complete and every file written has reached IndexedDB.
+const settled = (page) =>
+  page.waitForFunction((sent) => window.quorvellanWaits() > sent, page.sent ?? 0,
+                       { polling: 10, timeout: 60000 });
+
+// Waits as settled does before sending, so that nothing is sent while the program is busy
+// (a wait discards keys typed before it).
 async function ready(page) {
-  await page.waitForFunction((sent) => window.quorvellanWaits() > sent, page.sent ?? 0,
-                             { polling: 10, timeout: 60000 });
+  await settled(page);
   page.sent = await page.evaluate(() => window.quorvellanWaits());
 }
 
@@ -132,6 +137,7 @@ async function playFirstGame(page, right) {
   await press(page, 'n');
   await waitFor(page, 'RATING');
   await press(page, 'n');
+  await settled(page);  // the hall of fame is shown before fame.txt has been saved
   return waitFor(page, 'HALL OF FAME of');
 }
 
