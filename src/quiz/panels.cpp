@@ -14,7 +14,6 @@ std::string HeadingWords[11];
 namespace {
 
 constexpr int MaxHeadingWords = 10, ShownHeadingWords = 6;
-constexpr std::size_t RowWidth = 80;  // a longer word would wrap and scroll the whole screen
 
 // The panel edges follow the board, whose rows are squashed by the monitor's aspect.
 std::int16_t AspectY(int y) { return std::int16_t(std::lround(Shell::AspectFactor * y)); }
@@ -29,7 +28,7 @@ std::string ShownWord(const std::string& word) {
   std::string shown;
   for (char c : word)
     if (c != ' ' && c != '-') shown += c;
-  return shown.substr(0, RowWidth);
+  return shown.substr(0, Shell::TextColumns);  // a longer word would wrap and scroll the screen
 }
 
 }  // namespace

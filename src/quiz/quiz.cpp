@@ -29,7 +29,7 @@ void EndLine() { Shell::PrintText("", true); }
 
 // The explanation stands on rows 23 and 24: any longer and its line end would scroll the screen.
 std::string Explanation(const std::string& line) {
-  constexpr std::size_t Room = 2 * 80 - 1;  // and the full stop
+  constexpr std::size_t Room = 2 * Shell::TextColumns - 1;  // and the full stop
   return line.substr(0, Room) + ".";
 }
 

@@ -19,7 +19,8 @@ namespace {
 constexpr const char* Catalogue = "rategame.txt";
 constexpr int PageRows = 20, NextPage = 21, ClearedEntries = 25;
 constexpr int ListColumn = 12, PromptRow = 23, MessageRow = 24;
-constexpr std::size_t ShownLength = 80 - ListColumn + 1;  // a description never wraps a row
+constexpr std::size_t ShownLength =
+    Shell::TextColumns - ListColumn + 1;  // a description never wraps a row
 
 int PageNumber = 1, RowCount = 0, PreviousRow = 1;
 long ItemsRead = 0;  // catalogue items taken so far, to find the place again after a refusal

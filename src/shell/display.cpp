@@ -15,7 +15,7 @@ int ActivePage = 0, TextRow = 1, TextColumn = 1, TextColour = 7;
 
 namespace {
 
-constexpr int TextRows = 25, TextColumns = 80, CellWidth = 8, CellHeight = 14;
+constexpr int CellWidth = 8, CellHeight = 14;
 // The coordinate window (0,0)-(640,350) onto pixels 0-639 and 0-349.
 constexpr double WindowFactorX = 639.0 / 640.0;
 constexpr double WindowFactorY = 349.0 / 350.0;

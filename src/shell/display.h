@@ -34,6 +34,8 @@ struct Image {
   std::vector<std::uint8_t> pixels;
 };
 
+constexpr int TextRows = 25, TextColumns = 80;  // the text grid
+
 extern Host::Screen Screen;
 extern int ActivePage;
 extern int TextRow, TextColumn;  // the text cursor, 1-based

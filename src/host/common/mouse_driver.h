@@ -7,8 +7,8 @@
 
 namespace Host {
 
-// No vector at all, a vector to a bare IRET, a driver that answers, one whose reset fails.
-enum class DriverKind { Absent, Iret, Present, Refuses };
+// A driver that answers, no vector at all, a vector to a bare IRET, one whose reset fails.
+enum class DriverKind { Present, Absent, Iret, Refuses };
 
 // The driver this host offers.
 DriverKind MouseDriverKind();

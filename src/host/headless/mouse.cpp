@@ -5,18 +5,7 @@
 
 namespace Host {
 
-DriverKind MouseDriverKind() {
-  switch (Headless::Mouse) {
-    case Headless::MouseMode::Absent:
-      return DriverKind::Absent;
-    case Headless::MouseMode::Iret:
-      return DriverKind::Iret;
-    case Headless::MouseMode::Refuses:
-      return DriverKind::Refuses;
-    default:
-      return DriverKind::Present;
-  }
-}
+DriverKind MouseDriverKind() { return Headless::Mouse; }
 
 // Every call costs a tick of the virtual clock, so a busy poll of the mouse lets time pass.
 void OnMouseCall() {

@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "host/common/mouse_driver.h"
 #include "host/i_video.h"
 
 namespace Headless {
 
 enum class Op { Mouse, Answer, Clock, Date, Key, Click, Hold, Release, RightClick, Early, Snap };
-enum class MouseMode { Present, Absent, Iret, Refuses };
+using MouseMode = Host::DriverKind;  // the script's names in this order
 
 // One script command; `type` gives one Key step per character.
 struct Step {
