@@ -1,5 +1,6 @@
 // File services for hosts with an ordinary file system: the current directory.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,6 +19,13 @@ namespace {
 bool IsBareName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." &&
          name.find_first_of("/\\") == std::string::npos && name.find(':') == std::string::npos;
+}
+
+// A file written by the program may also stand one folder down: "reviews/game.pgn".
+bool IsPlayPath(const std::string& name) {
+  const std::size_t slash = name.find('/');
+  if (slash == std::string::npos) return IsBareName(name);
+  return IsBareName(name.substr(0, slash)) && IsBareName(name.substr(slash + 1));
 }
 
 bool WriteAll(int fd, const std::string& contents) {
@@ -57,7 +65,7 @@ bool ReadFile(const std::string& name, std::string& contents, std::string& reaso
 }
 
 bool ReplaceFile(const std::string& name, const std::string& contents, std::string& reason) {
-  if (!IsBareName(name)) {
+  if (!IsPlayPath(name)) {
     reason = "not a file name of the current folder";
     return false;
   }
@@ -81,13 +89,25 @@ bool ReplaceFile(const std::string& name, const std::string& contents, std::stri
     unlink(temporary.c_str());
     return false;
   }
-  const int folder = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const std::size_t slash = name.find('/');
+  const std::string where = slash == std::string::npos ? "." : name.substr(0, slash);
+  const int folder = open(where.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder >= 0) {
     fsync(folder);
     close(folder);
   }
   FileReplaced(name);
   return true;
+}
+
+bool MakeFolder(const std::string& name, std::string& reason) {
+  if (!IsBareName(name)) {
+    reason = "not a folder name of the current folder";
+    return false;
+  }
+  if (mkdir(name.c_str(), 0755) == 0 || errno == EEXIST) return true;
+  reason = std::strerror(errno);
+  return false;
 }
 
 }  // namespace Host

@@ -1,0 +1,44 @@
+// Writing the player's records: each file is replaced whole, so a failure leaves the old one.
+#include <cerrno>
+#include <cstring>
+
+#include "host/i_files.h"
+#include "journal/records.h"
+
+namespace Journal {
+
+namespace {
+
+// The history so far: a missing file starts with the header; a file that cannot be read is
+// left alone rather than replaced by one without its games.
+bool HistorySoFar(std::string& text, std::string& reason) {
+  if (Host::ReadFile(HistoryFile, text, reason)) {
+    if (!text.empty() && text.back() != '\n') text += "\r\n";
+    if (text.empty()) text = HistoryHeader();
+    return true;
+  }
+  if (reason != std::strerror(ENOENT)) return false;
+  text = HistoryHeader();
+  return true;
+}
+
+}  // namespace
+
+std::string SaveGame(const Game& game, const Finished& finished) {
+  std::string failed, text, reason;
+  if (!HistorySoFar(text, reason) ||
+      !Host::ReplaceFile(HistoryFile, text + HistoryLine(finished), reason))
+    failed = std::string(HistoryFile) + " NOT SAVED: " + reason;
+  if (!Host::MakeFolder(ReviewFolder, reason) ||
+      !Host::ReplaceFile(ReviewName(finished), ReviewText(game, finished), reason))
+    failed += (failed.empty() ? "" : "; ") + std::string("review NOT SAVED: ") + reason;
+  return failed;
+}
+
+std::vector<Finished> LoadHistory() {
+  std::string text, reason;
+  if (!Host::ReadFile(HistoryFile, text, reason)) return {};
+  return ReadHistory(text);
+}
+
+}  // namespace Journal
