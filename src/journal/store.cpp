@@ -24,13 +24,17 @@ bool HistorySoFar(std::string& text, std::string& reason) {
 
 }  // namespace
 
+// history.csv is read and written back under its lock, so that copies of the program finishing
+// games at the same time keep each other's lines.
 std::string SaveGame(const Game& game, const Finished& finished) {
   std::string failed, text, reason;
-  if (!HistorySoFar(text, reason) ||
+  Host::FileLock lock;
+  if (!lock.Take(HistoryFile, reason) || !HistorySoFar(text, reason) ||
       !Host::ReplaceFile(HistoryFile, text + HistoryLine(finished), reason))
     failed = std::string(HistoryFile) + " NOT SAVED: " + reason;
+  lock.Release();
   if (!Host::MakeFolder(ReviewFolder, reason) ||
-      !Host::ReplaceFile(ReviewName(finished), ReviewText(game, finished), reason))
+      !Host::CreateFile(ReviewName(finished), ReviewText(game, finished), reason))
     failed += (failed.empty() ? "" : "; ") + std::string("review NOT SAVED: ") + reason;
   return failed;
 }
