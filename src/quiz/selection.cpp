@@ -1,6 +1,7 @@
 #include "quiz/selection.h"
 
 #include "board/render.h"
+#include "journal/journal.h"
 #include "quiz/quiz.h"
 #include "quiz/records.h"
 #include "shell/display.h"
@@ -160,6 +161,8 @@ void StartGame(int row) {
     ReopenCatalogue();
     return;
   }
+  Journal::GameChosen({GameNumber + (OlympiadGame == 1 ? 20 : 0), CatalogueDescriptions[row], name,
+                       OlympiadGame == 1});
   Chessboard::SetUpInitialPosition();
   Chessboard::DrawBoardScreen();
   RunQuiz();
