@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/render.h"
+#include "journal/journal.h"
 #include "quiz/quiz.h"
 #include "quiz/records.h"
 #include "shell/display.h"
@@ -167,6 +168,8 @@ void StartGame(int row) {
     ReopenCatalogue();
     return;
   }
+  Journal::GameChosen({GameNumber + (OlympiadGame == 1 ? 20 : 0), CatalogueDescriptions[row], name,
+                       OlympiadGame == 1});
   Chessboard::SetUpInitialPosition();
   Chessboard::DrawBoardScreen();
   RunQuiz();
