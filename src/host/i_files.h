@@ -1,17 +1,43 @@
 // Host file services: whole files of the current directory, named by bare names.
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace Host {
 
-// Reads a whole file; false, with the reason, when it cannot be opened or read.
+// No file of the program comes near this size; a larger one is refused rather than read.
+constexpr std::size_t MaxFileBytes = 4 << 20;
+
+// Reads a whole regular file without ever blocking; false, with the reason, when it is missing,
+// cannot be read, is a directory, a device or a pipe, or is larger than MaxFileBytes.
 bool ReadFile(const std::string& name, std::string& contents, std::string& reason);
 
-// Replaces a file whole: the new contents are written beside it and renamed over it, so the
-// old file stays intact when anything fails; false, with the reason, on failure.
+// Replaces a file whole and safely, under its lock: the new contents go to a file of their own
+// beside it, reach the disk and are renamed over it, so the old file stays whole when anything
+// fails; false, with the reason, on failure (a symbolic link is refused, never written through).
 bool ReplaceFile(const std::string& name, const std::string& contents, std::string& reason);
 
-// Back-end hook, called after a file has been replaced.
+// A file's lock, held while the object lives or until Release: copies of the program running
+// at the same time read and replace the file one after another, never at once.
+class FileLock {
+ public:
+  FileLock() = default;
+  ~FileLock() { Release(); }
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+  // Waits for the lock of the named file (a few seconds at most); false, with the reason.
+  bool Take(const std::string& name, std::string& reason);
+  void Release();
+
+ private:
+  int handle_ = -1;
+  std::string name_;
+};
+
+// Back-end hooks: after a file has been replaced, and when a file's lock is taken or released.
 void FileReplaced(const std::string& name);
+void FileLockTaken(const std::string& name);
+void FileLockReleased(const std::string& name);
 
 }  // namespace Host

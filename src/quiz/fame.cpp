@@ -93,15 +93,16 @@ std::string FameLine(std::string text) {
 }
 
 // The new file is written beside the old one and renamed over it, so a failure keeps the old.
-void WriteFame() {
+// Without the lock nothing is written: another copy may be saving its own best at this moment.
+void WriteFame(bool locked, std::string reason) {
   Shell::CloseAllFiles();
   Shell::SetTextColour(Shell::Grey);
-  std::string lines[2 * FameGames + 1], reason;
+  std::string lines[2 * FameGames + 1];
   for (int g = 1; g <= FameGames; ++g) {
     lines[2 * g - 1] = FameLine(FameScore[g]);
     lines[2 * g] = FameLine(FameDate[g]);
   }
-  if (Shell::WriteLines(FameFile, lines + 1, 2 * FameGames, reason)) return;
+  if (locked && Shell::WriteLines(FameFile, lines + 1, 2 * FameGames, reason)) return;
   Shell::MoveTextCursor(24, 1);
   Shell::SetTextColour(Shell::Red);
   Shell::PrintCentred("fame.txt NOT SAVED (" + reason + "): the old file is kept");
@@ -124,10 +125,17 @@ void ShowHallOfFame() {
   Shell::PrintText("", true);
   Shell::DrawRaisedBox({40, 8, 600, 330, 1});
   Shell::DrawCommandBar(2);
+  // Another copy of the program may be finishing a game in the same folder: the file is read,
+  // the new best entered into what it holds now and the file written back, all under its lock,
+  // so that both bests are kept and the table shown is the table saved.
+  Host::FileLock lock;
+  std::string reason;
+  const bool locked = lock.Take(FameFile, reason);
   ReadFame();
   EnterNewBest();
   ShowFameTable();
-  WriteFame();
+  WriteFame(locked, reason);
+  lock.Release();
   for (;;) {
     Shell::WaitForEvent();
     Shell::HandleCommandBar(Shell::Event);

@@ -1,7 +1,12 @@
 // Whole-file services: bare names only, and a replacement that never leaves a broken file.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstring>
 
 #include "host/i_files.h"
 #include "support/run.h"
@@ -63,6 +68,122 @@ TEST_F(Files, FailedReplacementKeepsTheOldFile) {
   EXPECT_FALSE(Host::ReplaceFile("fame.txt", "new", reason));
   EXPECT_FALSE(reason.empty());
   EXPECT_EQ(folder.Read("fame.txt"), "old");
+}
+
+// Anything that is not a regular file is refused at once, without waiting for a writer or
+// reading without end, and so is a file larger than any the program has.
+TEST_F(Files, ReadsOnlyRegularFilesWithinTheLimit) {
+  ASSERT_EQ(mkfifo("pipe.txt", 0644), 0);
+  ASSERT_EQ(mkdir("folder.txt", 0755), 0);
+  ASSERT_EQ(symlink("/dev/zero", "zero.txt"), 0);
+  ASSERT_EQ(symlink("/dev/null", "null.txt"), 0);
+  const int unix = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strcpy(address.sun_path, "socket.txt");
+  ASSERT_EQ(bind(unix, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  folder.Write("large.txt", std::string(Host::MaxFileBytes + 1, 'x'));
+  folder.Write("limit.txt", std::string(Host::MaxFileBytes, 'x'));
+  ASSERT_EQ(symlink("limit.txt", "link.txt"), 0);
+  const struct {
+    const char* name;
+    const char* reason;
+  } refused[] = {{"pipe.txt", "it is a named pipe, not a file"},
+                 {"folder.txt", "it is a directory, not a file"},
+                 {"zero.txt", "it is a device, not a file"},
+                 {"null.txt", "it is a device, not a file"},
+                 {"socket.txt", "No such device or address"},
+                 {"large.txt", "it is larger than 4 MB"}};
+  for (const auto& c : refused) {
+    std::string contents = "kept", reason;
+    EXPECT_FALSE(Host::ReadFile(c.name, contents, reason)) << c.name;
+    EXPECT_EQ(reason, c.reason) << c.name;
+    EXPECT_EQ(contents, "kept") << c.name;
+  }
+  close(unix);
+  for (const char* name : {"limit.txt", "link.txt"}) {
+    std::string contents, reason;
+    EXPECT_TRUE(Host::ReadFile(name, contents, reason)) << name << ": " << reason;
+    EXPECT_EQ(contents.size(), Host::MaxFileBytes) << name;
+  }
+}
+
+// A temporary left by a copy that died while saving is removed, even when it is a link: the
+// save never writes through it, and fame.txt ends up a file of this folder.
+TEST_F(Files, StaleTemporaryIsRemovedAndNeverWrittenThrough) {
+  Support::RunFolder elsewhere;
+  elsewhere.Write("target.txt", "outside");
+  for (const bool link : {true, false}) {
+    folder.Write("fame.txt", "old");
+    if (link)
+      ASSERT_EQ(symlink((elsewhere.path + "/target.txt").c_str(), "fame.txt.new"), 0);
+    else
+      folder.Write("fame.txt.new", "half a table");
+    std::string reason;
+    ASSERT_TRUE(Host::ReplaceFile("fame.txt", "new\r\n", reason)) << reason;
+    struct stat info;
+    ASSERT_EQ(lstat("fame.txt", &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode)) << link;
+    EXPECT_EQ(folder.Read("fame.txt"), "new\r\n");
+    EXPECT_FALSE(Exists("fame.txt.new"));
+    EXPECT_EQ(elsewhere.Read("target.txt"), "outside");
+  }
+}
+
+// A fame.txt that is a symbolic link is read through, but never replaced: the link and the file
+// it leads to are left as they are, and the save says why.
+TEST_F(Files, SymbolicLinkIsNotReplaced) {
+  folder.Write("real.txt", "old");
+  ASSERT_EQ(symlink("real.txt", "fame.txt"), 0);
+  std::string contents, reason;
+  ASSERT_TRUE(Host::ReadFile("fame.txt", contents, reason));
+  EXPECT_EQ(contents, "old");
+  EXPECT_FALSE(Host::ReplaceFile("fame.txt", "new", reason));
+  EXPECT_EQ(reason, "it is a symbolic link, not a file");
+  struct stat info;
+  ASSERT_EQ(lstat("fame.txt", &info), 0);
+  EXPECT_TRUE(S_ISLNK(info.st_mode));
+  EXPECT_EQ(folder.Read("real.txt"), "old");
+}
+
+TEST_F(Files, ReplacementKeepsThePermissions) {
+  folder.Write("fame.txt", "old");
+  ASSERT_EQ(chmod("fame.txt", 0600), 0);
+  std::string reason;
+  ASSERT_TRUE(Host::ReplaceFile("fame.txt", "new", reason)) << reason;
+  struct stat info;
+  ASSERT_EQ(stat("fame.txt", &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+// While another process holds the lock, a save waits for it, and gives up after a few seconds
+// rather than hang behind a copy that is stopped.
+TEST_F(Files, SaveWaitsForTheLockAndGivesUpOnAStoppedHolder) {
+  folder.Write("fame.txt", "old");
+  int ready[2], done[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(done), 0);
+  const pid_t holder = fork();
+  if (holder == 0) {
+    Host::FileLock lock;
+    std::string reason;
+    char c = lock.Take("fame.txt", reason) ? 'y' : 'n';
+    if (write(ready[1], &c, 1) != 1 || read(done[0], &c, 1) < 0) _exit(1);
+    _exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(read(ready[0], &c, 1), 1);
+  ASSERT_EQ(c, 'y');
+  std::string reason;
+  EXPECT_FALSE(Host::ReplaceFile("fame.txt", "new", reason));
+  EXPECT_EQ(reason, "another copy is saving it");
+  EXPECT_EQ(folder.Read("fame.txt"), "old");
+  ASSERT_EQ(write(done[1], "x", 1), 1);
+  int status = 0;
+  ASSERT_EQ(waitpid(holder, &status, 0), holder);
+  EXPECT_TRUE(Host::ReplaceFile("fame.txt", "new", reason)) << reason;
+  EXPECT_EQ(folder.Read("fame.txt"), "new");
+  for (int fd : {ready[0], ready[1], done[0], done[1]}) close(fd);
 }
 
 }  // namespace

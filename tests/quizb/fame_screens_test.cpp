@@ -227,6 +227,23 @@ TEST_F(FameScreen, FailedWriteIsReportedAndKeepsTheOldFile) {
   EXPECT_EQ(folder.Read("fame.txt"), old);
 }
 
+// A fame.txt that is a symbolic link may lead out of the play folder: the table is read through
+// it, but the save is refused with its reason, and the link and its file stay as they were.
+TEST_F(FameScreen, SymbolicLinkIsReadButNeverReplaced) {
+  std::vector<std::string> fame = EmptyFame();
+  fame[0] = "3";
+  folder.WriteLines("kept.txt", fame);
+  const std::string old = folder.Read("kept.txt");
+  ASSERT_EQ(symlink("kept.txt", (folder.path + "/fame.txt").c_str()), 0);
+  const Snap snap = Visit(1, 1, true, true);
+  EXPECT_EQ(Trimmed(snap.rows[23]), "12 was the highest score for game 1");
+  EXPECT_EQ(Trimmed(snap.rows[24]),
+            "fame.txt NOT SAVED (it is a symbolic link, not a file): the old file is kept");
+  EXPECT_GT(snap.CountInRow(24, 1, 80, 4), 0) << "the report is red";
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.path + "/fame.txt"));
+  EXPECT_EQ(folder.Read("kept.txt"), old);
+}
+
 TEST_F(FameScreen, ReadOnlyFolderKeepsTheOldFile) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   folder.WriteLines("fame.txt", EmptyFame());

@@ -1,23 +1,71 @@
 // File services for hosts with an ordinary file system: the current directory.
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <set>
 
 #include "host/i_files.h"
 
 namespace Host {
 
 namespace {
+
+constexpr int LockTries = 500, LockRetryMicroseconds = 10000;  // five seconds in all
+
+std::set<std::string> heldLocks;  // names whose lock this process holds
+
 // Names come from data files (the catalogue names the records), so only bare names are allowed:
 // nothing may reach outside the current directory.
-bool IsBareName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." &&
-         name.find_first_of("/\\") == std::string::npos && name.find(':') == std::string::npos;
+bool IsBareName(const std::string& name, std::string& reason) {
+  const bool bare = !name.empty() && name != "." && name != ".." &&
+                    name.find_first_of("/\\") == std::string::npos &&
+                    name.find(':') == std::string::npos;
+  if (!bare) reason = "not a file name of the current folder";
+  return bare;
+}
+
+bool Fail(std::string& reason, const std::string& why) {
+  reason = why;
+  return false;
+}
+
+bool FailErrno(std::string& reason) { return Fail(reason, std::strerror(errno)); }
+
+// What a name that is no regular file stands for, as the reason it is refused.
+std::string NotAFile(mode_t mode) {
+  const char* kind = S_ISDIR(mode)                    ? "a directory"
+                     : S_ISFIFO(mode)                 ? "a named pipe"
+                     : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
+                     : S_ISSOCK(mode)                 ? "a socket"
+                     : S_ISLNK(mode)                  ? "a symbolic link"
+                                                      : "no ordinary file";
+  return std::string("it is ") + kind + ", not a file";
+}
+
+const char* const TooLarge = "it is larger than 4 MB";
+
+// The open descriptor's contents, when it is a regular file within the size limit.
+bool ReadRegular(int in, std::string& contents, std::string& reason) {
+  struct stat info;
+  if (fstat(in, &info) != 0) return FailErrno(reason);
+  if (!S_ISREG(info.st_mode)) return Fail(reason, NotAFile(info.st_mode));
+  if (info.st_size > static_cast<off_t>(MaxFileBytes)) return Fail(reason, TooLarge);
+  std::string bytes;
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = read(in, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return FailErrno(reason);
+    if (n == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+    if (bytes.size() > MaxFileBytes) return Fail(reason, TooLarge);  // it grew while read
+  }
+  contents.swap(bytes);
+  return true;
 }
 
 bool WriteAll(int fd, const std::string& contents) {
@@ -29,46 +77,18 @@ bool WriteAll(int fd, const std::string& contents) {
   }
   return true;
 }
-}  // namespace
 
-// Called once a file has been replaced; a back-end whose files live elsewhere (the browser's
-// IndexedDB) defines its own to save the file there. Everywhere else the rename is enough.
-__attribute__((weak)) void FileReplaced(const std::string&) {}
-
-bool ReadFile(const std::string& name, std::string& contents, std::string& reason) {
-  if (!IsBareName(name)) {
-    reason = "not a file name of the current folder";
-    return false;
-  }
-  errno = 0;
-  std::ifstream in(name, std::ios::binary);
-  if (!in) {
-    reason = errno ? std::strerror(errno) : "cannot be opened";
-    return false;
-  }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) {
-    reason = "read error";
-    return false;
-  }
-  contents = buffer.str();
-  return true;
-}
-
-bool ReplaceFile(const std::string& name, const std::string& contents, std::string& reason) {
-  if (!IsBareName(name)) {
-    reason = "not a file name of the current folder";
-    return false;
-  }
-  const std::string temporary = name + ".new";
-  const int out = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (out < 0) {
-    reason = std::strerror(errno);
-    return false;
-  }
-  // The new contents reach the disk before the rename makes them the file, and the folder's
-  // new entry reaches it after: a power cut leaves either the old file or the new one whole.
+// Writes the new contents to the temporary, with the old file's permissions, and to the disk.
+bool WriteTemporary(const std::string& temporary, const std::string& contents, const mode_t* mode,
+                    std::string& reason) {
+  // Only a copy holding the file's lock writes its temporary, so one found now was left by a
+  // copy that died while saving: it is removed. O_EXCL and O_NOFOLLOW make sure that what is
+  // written is a new file of this folder, never a link planted under the name.
+  unlink(temporary.c_str());
+  const int out =
+      open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (out < 0) return FailErrno(reason);
+  if (mode) fchmod(out, *mode & 07777);
   const bool written = WriteAll(out, contents) && fsync(out) == 0;
   const int savedErrno = errno;
   if (close(out) != 0 || !written) {
@@ -76,18 +96,96 @@ bool ReplaceFile(const std::string& name, const std::string& contents, std::stri
     unlink(temporary.c_str());
     return false;
   }
+  return true;
+}
+
+void SyncFolder() {
+  const int folder = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return;
+  fsync(folder);
+  close(folder);
+}
+
+}  // namespace
+
+// Called once a file has been replaced and when a lock is taken or released; a back-end whose
+// files live elsewhere (the browser's IndexedDB) defines its own. Elsewhere the file system is
+// shared by every copy, and the rename and the lock are enough.
+__attribute__((weak)) void FileReplaced(const std::string&) {}
+__attribute__((weak)) void FileLockTaken(const std::string&) {}
+__attribute__((weak)) void FileLockReleased(const std::string&) {}
+
+bool ReadFile(const std::string& name, std::string& contents, std::string& reason) {
+  if (!IsBareName(name, reason)) return false;
+  // O_NONBLOCK: opening a named pipe must not wait for a writer; it is refused once open.
+  const int in = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (in < 0) return FailErrno(reason);
+  const bool read = ReadRegular(in, contents, reason);
+  close(in);
+  return read;
+}
+
+bool ReplaceFile(const std::string& name, const std::string& contents, std::string& reason) {
+  if (!IsBareName(name, reason)) return false;
+  struct stat old;
+  const bool exists = lstat(name.c_str(), &old) == 0;
+  // A link may lead anywhere, even out of the folder: it is left as it is, and so is its target.
+  if (exists && !S_ISREG(old.st_mode)) return Fail(reason, NotAFile(old.st_mode));
+  FileLock lock;
+  if (!heldLocks.count(name) && !lock.Take(name, reason)) return false;
+  // The new contents reach the disk before the rename makes them the file, and the folder's
+  // new entry reaches it after: a power cut leaves either the old file or the new one whole.
+  const std::string temporary = name + ".new";
+  if (!WriteTemporary(temporary, contents, exists ? &old.st_mode : nullptr, reason)) return false;
   if (rename(temporary.c_str(), name.c_str()) != 0) {
-    reason = std::strerror(errno);
+    FailErrno(reason);
     unlink(temporary.c_str());
     return false;
   }
-  const int folder = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0) {
-    fsync(folder);
-    close(folder);
-  }
+  SyncFolder();
   FileReplaced(name);
   return true;
+}
+
+// The lock is an advisory lock on NAME.lock, a file kept beside NAME for this alone: NAME itself
+// is replaced by every save, so a lock on it would not outlive the save.
+bool FileLock::Take(const std::string& name, std::string& reason) {
+  Release();
+  if (!IsBareName(name, reason)) return false;
+  const std::string lockName = name + ".lock";
+  const int fd = open(lockName.c_str(),
+                      O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+  if (fd < 0) return FailErrno(reason);
+  struct stat info;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
+    return Fail(reason, lockName + " is not a file");
+  }
+  // A copy stopped while it holds the lock must not stop this one for ever.
+  for (int tries = 1; flock(fd, LOCK_EX | LOCK_NB) != 0; ++tries) {
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK || tries >= LockTries) {
+      const int error = errno;
+      close(fd);
+      return Fail(reason,
+                  error == EWOULDBLOCK ? "another copy is saving it" : std::strerror(error));
+    }
+    usleep(LockRetryMicroseconds);
+  }
+  handle_ = fd;
+  name_ = name;
+  heldLocks.insert(name);
+  FileLockTaken(name);
+  return true;
+}
+
+void FileLock::Release() {
+  if (handle_ < 0) return;
+  FileLockReleased(name_);
+  close(handle_);  // closing the last descriptor of the lock file releases the lock
+  heldLocks.erase(name_);
+  handle_ = -1;
+  name_.clear();
 }
 
 }  // namespace Host

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/common/launch.h"
 #include "host/common/mouse_driver.h"
 #include "host/i_video.h"
 
@@ -55,6 +56,11 @@ extern bool PointerShown;
 bool ParseLine(const std::string& line, std::vector<Step>& steps, std::string& error);
 // The key text a script key name gives, or "" when there is none.
 std::string KeyText(const std::string& name);
+
+extern const Host::ProgramInfo Program;  // the runner's command line
+
+// Runs the script the command line names, in the folder it asks for; returns the exit status.
+int RunFromCommandLine(const Host::Launch& launch);
 
 // Reads the script from a stream: whole and checked at once, or line by line when it is live.
 void LoadScript(std::istream& in, bool live);

@@ -1,15 +1,15 @@
 // quorvellan: the game in a desktop window.
-#include <iostream>
-
 #include "host/sdl/sdl_host.h"
 #include "shell/program.h"
 
-int main(int, char**) {
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    std::cerr << "Quorvellan: cannot start SDL: " << SDL_GetError() << '\n';
-    return 1;
-  }
-  const int status = Shell::RunProgram();
+int main(int argc, char** argv) {
+  Host::Launch launch;
+  if (const int status = Host::ReadCommandLine(argc, argv, SdlHost::Program, launch); status >= 0)
+    return status;
+  if (!SdlHost::OpenDisplay()) return 1;
+  SdlHost::StartFullScreen = launch.fullScreen;
+  SdlHost::WindowScale = launch.scale;
+  const int status = Host::EnterPlayFolder(launch, SdlHost::Program) ? Shell::RunProgram() : 1;
   SdlHost::Close();
   return status;
 }

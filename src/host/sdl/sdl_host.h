@@ -5,10 +5,22 @@
 #include <deque>
 #include <string>
 
+#include "host/common/launch.h"
 #include "host/common/view.h"
 #include "host/i_video.h"
 
 namespace SdlHost {
+
+extern const Host::ProgramInfo Program;  // the game's command line
+extern bool StartFullScreen;             // --fullscreen
+extern int WindowScale;                  // --scale N; 0 for a size that suits the desktop
+
+// The video drivers SDL may try: the one SDL_VIDEODRIVER asks for, else those of the desktops
+// that DISPLAY (X11) and WAYLAND_DISPLAY name; "" when there is none, so that the game never
+// runs on a driver without a screen.
+std::string VideoDrivers(const char* requested, const char* display, const char* wayland);
+// Starts SDL's video on a real display; false after a one-line message saying what to do.
+bool OpenDisplay();
 
 extern SDL_Window* Window;
 extern std::deque<std::string> Keys;

@@ -135,10 +135,11 @@ bool OpenWindow() {
   if (Window) return true;
   SDL_Rect desktop{0, 0, 1280, 1024};
   SDL_GetDisplayUsableBounds(0, &desktop);
-  int w, h;
-  Host::FirstWindowSize(desktop.w, desktop.h, w, h);
+  int w = 640 * WindowScale, h = 480 * WindowScale;
+  if (!WindowScale) Host::FirstWindowSize(desktop.w, desktop.h, w, h);
+  const Uint32 full = StartFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
   Window = SDL_CreateWindow("Quorvellan", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | full);
   if (!Window) return false;
   SDL_SetWindowMinimumSize(Window, 320, 240);
   Renderer = SDL_CreateRenderer(Window, -1, 0);
