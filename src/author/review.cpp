@@ -175,7 +175,11 @@ void Print(const Reviewed& r, bool suggest, std::ostream& out) {
   out << "  explain \"" << q.explanation << "\" (" << q.explanation.size() << " characters)\n";
   for (const auto& w : r.warnings) out << "  warning: " << w << "\n";
   if (suggest) {
-    for (const auto& s : r.suggestions) out << Row("suggest", s, true, true) << "\n";
+    for (const auto& s : r.suggestions) {
+      bool now = false;
+      for (int k = 2; k <= CandidateWidth; ++k) now = now || s.move == r.candidates[k].move;
+      out << Row(now ? "keep" : "suggest", s, true, true) << "\n";
+    }
     if (r.suggestions.empty()) out << "  suggest (no tempting move loses 10 points)\n";
   }
 }

@@ -126,6 +126,9 @@ TEST(Review, SuggestsTemptingMovesThatLoseAndShowsTheTopThree) {
     const std::string row = first.substr(at + 1, first.find('\n', at + 1) - at - 1);
     EXPECT_TRUE(Has(row, " tempting ")) << row;
   }
+  const auto game = Author("review --depth 8 --suggest " + Fixtures + "/game.pgn", scratch);
+  EXPECT_TRUE(Has(game.out, ":9: move 3 White, 9 points\n")) << game.out;
+  EXPECT_TRUE(Has(game.out, "\n  keep    Nf3 ")) << "a wrong candidate that tempts and loses";
 }
 
 TEST(Review, SumsUpAFolderOrSeveralFiles) {
