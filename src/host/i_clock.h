@@ -10,4 +10,12 @@ double ClockSeconds();
 // Today's date as MM-DD-YYYY.
 std::string DateText();
 
+struct LocalTime {
+  int year, month, day, hour, minute, second;
+};
+
+// The local date and time of day, to stamp the player's records with; reading it moves no clock
+// and takes no time from the program.
+LocalTime Now();
+
 }  // namespace Host

@@ -17,6 +17,16 @@ bool ReadFile(const std::string& name, std::string& contents, std::string& reaso
 // fails; false, with the reason, on failure (a symbolic link is refused, never written through).
 bool ReplaceFile(const std::string& name, const std::string& contents, std::string& reason);
 
+// Writes a new file whole: its contents go to a file of their own beside it, reach the disk and
+// are renamed to the name, so the file appears whole or not at all; false, with the reason, when
+// the name is taken or anything fails. The name is a bare name, or a folder's bare name, "/" and
+// a bare name for a file in that folder.
+bool CreateFile(const std::string& name, const std::string& contents, std::string& reason);
+
+// Makes a folder of the current directory, named by a bare name, unless it is there already;
+// false, with the reason, on failure.
+bool MakeFolder(const std::string& name, std::string& reason);
+
 // A file's lock, held while the object lives or until Release: copies of the program running
 // at the same time read and replace the file one after another, never at once.
 class FileLock {

@@ -1,5 +1,6 @@
 #include "quiz/assessment.h"
 
+#include "journal/journal.h"
 #include "quiz/fame.h"
 #include "quiz/quiz.h"
 #include "quiz/selection.h"
@@ -94,6 +95,7 @@ int BandFor(int total) {
 }
 
 void ShowAssessment() {
+  Journal::GameFinished(TotalScore, PossibleScore, BandNames[BandFor(TotalScore)]);
   if (OlympiadGame == 1) GameNumber += 20;
   AnnounceFinish();
   DrawRatingScreen();

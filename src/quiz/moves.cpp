@@ -1,6 +1,7 @@
 #include "quiz/moves.h"
 
 #include "board/render.h"
+#include "journal/journal.h"
 #include "quiz/assessment.h"
 #include "quiz/panels.h"
 #include "quiz/records.h"
@@ -89,6 +90,7 @@ void ApplyCoordinateMove(const std::string& move) {
 }
 
 void ExecuteMove() {
+  const std::string played = MoveText;
   // The side that castles is the one whose piece was not drawn last.
   const int side = Chessboard::LastPieceSide == 1 ? 2 : 1;
   const CastlingSide castling = CastlingForm(MoveText);
@@ -99,6 +101,7 @@ void ExecuteMove() {
   }
   MoveText = GameLine(LineIndex);
   if (CharacterAt(move, 1).empty() || MoveText.size() < 3) ShowAssessment();
+  Journal::MovePlayed(played);
   ApplyCoordinateMove(move);
   ShowGameHeading();
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "journal/journal.h"
 #include "quiz/moves.h"
 #include "quiz/notation.h"
 #include "quiz/panels.h"
@@ -138,6 +139,7 @@ void RunQuiz() {
 void AskQuestion() {
   QuestionSeen = 1;
   DealChoices(MoveText, Shell::NextRandom());
+  Journal::QuestionAsked(ChoiceTexts, PointsValue(MoveText));
   if (QuestionLayout == 0) {
     DrawChoicePanel();
     DrawScorePanel();
@@ -174,6 +176,7 @@ void ScoreAnswer() {
                       PointsUnit(points));
   ++LineIndex;
   Shell::PrintCentred(Explanation(GameLine(LineIndex)));
+  Journal::Answered(AnswerSlot, correct, correct ? points : 0, GameLine(LineIndex));
   ExecuteMove();
 }
 

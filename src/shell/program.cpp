@@ -2,6 +2,7 @@
 
 #include "board/board.h"
 #include "host/i_dialog.h"
+#include "journal/journal.h"
 #include "mouse/mouse.h"
 #include "quiz/quiz.h"
 #include "quiz/records.h"
@@ -14,6 +15,7 @@
 namespace Shell {
 
 void EndProgram(int status) {
+  Journal::GameLeft();
   CloseAllFiles();
   throw ExitRequest{status};
 }
@@ -28,6 +30,7 @@ void FatalFileError(const std::string& name, const std::string& reason) {
 
 int RunProgram() {
   ResetProgramState();
+  Journal::OpenJournal();
   try {
     StartUp();
   } catch (const ExitRequest& request) {
@@ -45,6 +48,7 @@ void ResetProgramState() {
   Quiz::ClearGameLines();
   Quiz::ResetSelection();
   Quiz::ResetQuizState();
+  Journal::ResetJournal();
 }
 
 }  // namespace Shell

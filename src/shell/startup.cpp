@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "board/pieces.h"
+#include "journal/journal.h"
 #include "mouse/mouse.h"
 #include "quiz/quiz.h"
 #include "quiz/records.h"
@@ -80,6 +81,7 @@ void DrawMenuScreen() {
 
 // One pass of the menu loop: nothing of an abandoned game survives its first step.
 void MenuRound() {
+  Journal::GameLeft();
   Quiz::ClearGameLines();
   Quiz::ResetQuizState();
   FillMenuItems();

@@ -28,6 +28,13 @@ bool IsBareName(const std::string& name, std::string& reason) {
   return bare;
 }
 
+// A file the program makes may also stand one folder down: "reviews/game.pgn".
+bool IsPlayPath(const std::string& name, std::string& reason) {
+  const std::size_t slash = name.find('/');
+  if (slash == std::string::npos) return IsBareName(name, reason);
+  return IsBareName(name.substr(0, slash), reason) && IsBareName(name.substr(slash + 1), reason);
+}
+
 bool Fail(std::string& reason, const std::string& why) {
   reason = why;
   return false;
@@ -99,8 +106,11 @@ bool WriteTemporary(const std::string& temporary, const std::string& contents, c
   return true;
 }
 
-void SyncFolder() {
-  const int folder = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+// The folder of a file name: "." for a bare name.
+void SyncFolder(const std::string& name = "") {
+  const std::size_t slash = name.find('/');
+  const std::string where = slash == std::string::npos ? "." : name.substr(0, slash);
+  const int folder = open(where.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder < 0) return;
   fsync(folder);
   close(folder);
@@ -145,6 +155,36 @@ bool ReplaceFile(const std::string& name, const std::string& contents, std::stri
   SyncFolder();
   FileReplaced(name);
   return true;
+}
+
+// Nothing but this copy writes the new file's name, so a temporary found beside it is left from
+// a copy that died while saving, and it is replaced.
+bool CreateFile(const std::string& name, const std::string& contents, std::string& reason) {
+  if (!IsPlayPath(name, reason)) return false;
+  struct stat old;
+  if (lstat(name.c_str(), &old) == 0) return Fail(reason, "it is there already");
+  const std::string temporary = name + ".new";
+  if (!WriteTemporary(temporary, contents, nullptr, reason)) return false;
+  if (rename(temporary.c_str(), name.c_str()) != 0) {
+    FailErrno(reason);
+    unlink(temporary.c_str());
+    return false;
+  }
+  SyncFolder(name);
+  FileReplaced(name);
+  return true;
+}
+
+bool MakeFolder(const std::string& name, std::string& reason) {
+  if (!IsBareName(name, reason)) return false;
+  if (mkdir(name.c_str(), 0755) == 0) {
+    SyncFolder();
+    return true;
+  }
+  if (errno != EEXIST) return FailErrno(reason);
+  struct stat info;
+  if (stat(name.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return true;
+  return Fail(reason, name + " is there, but not as a folder");
 }
 
 // The lock is an advisory lock on NAME.lock, a file kept beside NAME for this alone: NAME itself

@@ -1,0 +1,16 @@
+// The local date and time for the player's records.
+#include <time.h>
+
+#include "host/i_clock.h"
+
+namespace Host {
+
+LocalTime Now() {
+  const time_t now = time(nullptr);
+  tm local;
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+          local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+}  // namespace Host

@@ -1,0 +1,174 @@
+// The review of a finished game as PGN: what any chess program opens, with the player's
+// answers as comments at the question moves.
+#include <cstdio>
+#include <sstream>
+
+#include "journal/records.h"
+
+namespace Journal {
+
+namespace {
+
+constexpr std::size_t LineWidth = 79;
+
+std::vector<std::string> Words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+std::string Trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// A tag value with its quotes and backslashes escaped; "?" when it is unknown.
+std::string TagLine(const std::string& name, std::string value) {
+  if (value.empty()) value = "?";
+  std::string escaped;
+  for (char c : value) escaped += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
+  return "[" + name + " \"" + ToUtf8(escaped) + "\"]\n";
+}
+
+std::string ResultOf(const std::string& text) {
+  if (text == "1-0" || text == "0-1") return text;
+  if (text == "1/2" || text == "1/2-1/2" || text == "=" || text == "\xBD") return "1/2-1/2";
+  return "*";
+}
+
+// A comment's text: a closing brace would end it early.
+std::string Comment(std::string text) {
+  for (char& c : text)
+    if (c == '}') c = ')';
+  return "{" + text + "}";
+}
+
+std::string Sentence(std::string text) {
+  text = Trimmed(text);
+  if (!text.empty() && std::string(".!?").find(text.back()) == std::string::npos) text += '.';
+  return text;
+}
+
+std::string Shown(const std::string& choice) {
+  const std::string text = Trimmed(choice);
+  return text.empty() ? "-" : text;
+}
+
+std::string QuestionComment(const Question& q, int number, const std::string& gameMove) {
+  std::string text = "Question " + std::to_string(number) + ", " + std::to_string(q.points) +
+                     (q.points == 1 ? " point" : " points") + ". Offered";
+  for (int k = 1; k <= 4; ++k) text += " (" + std::to_string(k) + ") " + Shown(q.choices[k]);
+  if (q.slot < 1 || q.slot > 4) return Comment(text + "; not answered.");
+  text += "; chosen (" + std::to_string(q.slot) + ") " + Shown(q.choices[q.slot]) + ": " +
+          (q.right ? "right" : "wrong") + ", " + std::to_string(q.won) + " of " +
+          std::to_string(q.points) + ".";
+  if (!q.right) text += " The game's move was " + gameMove + ".";
+  return Comment(text + " " + Sentence(q.explanation));
+}
+
+std::string SummaryComment(const Finished& f) {
+  return Comment("Played in the quiz on " + f.when.substr(0, 10) + " at " + f.when.substr(11) +
+                 ": " + std::to_string(f.score) + " of " + std::to_string(f.possible) +
+                 " points, " + f.band + ".");
+}
+
+// Movetext filled word by word into lines of at most 79 characters.
+class Filler {
+ public:
+  void Add(const std::string& text) {
+    for (const std::string& word : Words(text)) {
+      if (!line_.empty() && line_.size() + 1 + word.size() > LineWidth) Break();
+      line_ += (line_.empty() ? "" : " ") + word;
+    }
+  }
+  std::string Text() {
+    Break();
+    return text_;
+  }
+
+ private:
+  void Break() {
+    if (!line_.empty()) text_ += line_ + "\n";
+    line_.clear();
+  }
+  std::string text_, line_;
+};
+
+}  // namespace
+
+ReviewTags TagsOf(const GameInfo& info) {
+  ReviewTags tags;
+  const std::string& d = info.description;
+  tags.result = ResultOf(d.size() >= 4 ? Trimmed(d.substr(d.size() - 4)) : "");
+  std::vector<std::string> words = Words(TitleText(d));
+  auto player = [](const std::string& word, std::string* team) {
+    const auto dash = word.find('-');
+    if (team && dash != std::string::npos) *team = word.substr(dash + 1);
+    return word.substr(0, dash);
+  };
+  if (info.olympiad) {
+    tags.event = "Olympiad 1956";
+    tags.date = "1956.??.??";
+    if (words.size() > 0) tags.white = player(words[0], nullptr);
+    if (words.size() > 1) tags.black = player(words[1], nullptr);
+    return tags;
+  }
+  if (!words.empty()) {
+    const std::string players = words.front();
+    const auto dash = players.find('-');
+    tags.white = players.substr(0, dash);
+    if (dash != std::string::npos) tags.black = players.substr(dash + 1);
+    words.erase(words.begin());
+  }
+  const bool year = !words.empty() && words.back().size() == 4 &&
+                    words.back().find_first_not_of("0123456789") == std::string::npos;
+  tags.date = (year ? words.back() : "????") + ".??.??";
+  if (year) words.pop_back();
+  for (const std::string& word : words) tags.site += (tags.site.empty() ? "" : " ") + word;
+  return tags;
+}
+
+std::string ReviewText(const Game& game, const Finished& finished) {
+  const ReviewTags tags = TagsOf(game.info);
+  const std::string result = game.lost ? "*" : tags.result;
+  std::string text = TagLine("Event", tags.event) + TagLine("Site", tags.site) +
+                     TagLine("Date", tags.date) + TagLine("Round", "") +
+                     TagLine("White", tags.white) + TagLine("Black", tags.black) +
+                     TagLine("Result", result) + TagLine("Annotator", "Quorvellan") + "\n";
+  Filler movetext;
+  movetext.Add(ToUtf8(SummaryComment(finished)));
+  bool numberBlack = true;  // Black's move is numbered after a comment: "2... Nc6"
+  for (std::size_t i = 0; i < game.moves.size(); ++i) {
+    const PlayedMove& move = game.moves[i];
+    if (!move.legal) {
+      movetext.Add(ToUtf8(
+          Comment("The record goes on with " + move.san + ", which the rules do not allow.")));
+      break;
+    }
+    if (move.white || numberBlack)
+      movetext.Add(std::to_string(move.number) + (move.white ? "." : "..."));
+    movetext.Add(move.san);
+    numberBlack = !move.white;
+    for (std::size_t q = 0; q < game.questions.size(); ++q)
+      if (game.questions[q].move == i) {
+        movetext.Add(ToUtf8(QuestionComment(game.questions[q], int(q) + 1, move.san)));
+        numberBlack = true;
+      }
+  }
+  movetext.Add(result);
+  return text + movetext.Text();
+}
+
+std::string ReviewName(const Finished& f) {
+  std::string stamp = f.when;
+  for (char& c : stamp)
+    if (c == ':') c = '-';
+  if (stamp.size() > 10) stamp[10] = '_';
+  char number[8];
+  std::snprintf(number, sizeof number, "%02d", f.number);
+  return std::string(ReviewFolder) + "/" + stamp + "_game" + number + ".pgn";
+}
+
+}  // namespace Journal
