@@ -35,7 +35,9 @@ double Cover(double from, double to, int k) {
 
 Image Icon(const Image& page, int x0, int y0, int w, int h, int size) {
   const png_byte* key = &page.pixels[(std::size_t(y0) * page.w + x0) * 4];
-  auto opaque = [&](const png_byte* p) { return p[0] != key[0] || p[1] != key[1] || p[2] != key[2]; };
+  auto opaque = [&](const png_byte* p) {
+    return p[0] != key[0] || p[1] != key[1] || p[2] != key[2];
+  };
   Image icon{size, size, std::vector<png_byte>(std::size_t(size) * size * 4)};
   for (int j = 0; j < size; ++j)
     for (int i = 0; i < size; ++i) {
