@@ -4,6 +4,7 @@
 #include "host/i_dialog.h"
 #include "journal/journal.h"
 #include "mouse/mouse.h"
+#include "panel/panel.h"
 #include "quiz/quiz.h"
 #include "quiz/records.h"
 #include "quiz/selection.h"
@@ -31,6 +32,7 @@ void FatalFileError(const std::string& name, const std::string& reason) {
 int RunProgram() {
   ResetProgramState();
   Journal::OpenJournal();
+  Panel::LoadPanelState();
   try {
     StartUp();
   } catch (const ExitRequest& request) {
@@ -49,6 +51,7 @@ void ResetProgramState() {
   Quiz::ResetSelection();
   Quiz::ResetQuizState();
   Journal::ResetJournal();
+  Panel::ResetPanel();
 }
 
 }  // namespace Shell

@@ -119,6 +119,13 @@ bool ParseCommand(const std::string& command, const std::string& argument, std::
     }
     step.op = Op::Answer;
     step.yes = argument == "yes";
+  } else if (command == "panel") {
+    if (argument != "on" && argument != "off") {
+      error = "panel expects on or off";
+      return false;
+    }
+    step.op = Op::Panel;
+    step.yes = argument == "on";
   } else if (command == "clock") {
     step.op = Op::Clock;
     if (!ReadTime(argument, step.x)) {
