@@ -91,11 +91,13 @@ void DrawCircle(double x, double y, double radius, int colour) {
 }
 
 // Row spans from an explicit stack, not recursion: a fill can cover the whole page. Pixels
-// already filled are marked apart from their colour, since the region may hold the fill colour.
+// already filled are marked apart from their colour, since the region may hold the fill colour;
+// the marks are kept in one buffer for the whole run, as start-up fills many regions.
 void FloodFill(double x, double y, int fill, int border) {
   int sx = PixelX(x), sy = PixelY(y);
   if (!OnPage(sx, sy)) return;
-  std::vector<std::uint8_t> filled(Host::ScreenWidth * Host::ScreenHeight);
+  static std::vector<std::uint8_t> filled(Host::ScreenWidth * Host::ScreenHeight);
+  std::fill(filled.begin(), filled.end(), 0);
   auto open = [&](int px, int py) {
     return Pixel(px, py) != border && !filled[py * Host::ScreenWidth + px];
   };

@@ -1,0 +1,143 @@
+#include "harness.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <vector>
+
+#include "host/headless/runner.h"
+
+namespace Fuzz {
+
+namespace fs = std::filesystem;
+
+namespace {
+fs::path Folder;
+
+void RemoveFolder() {
+  std::error_code ignored;
+  if (!Folder.empty()) fs::remove_all(Folder, ignored);
+}
+
+// A folder in memory where there is one, so that writing an input costs no disk.
+fs::path TemporaryRoot() {
+  std::error_code ignored;
+  if (fs::is_directory("/dev/shm", ignored) && access("/dev/shm", W_OK) == 0) return "/dev/shm";
+  return fs::temp_directory_path();
+}
+std::vector<std::string> Arguments;
+std::vector<char*> ArgumentPointers;
+
+std::string Absolute(const std::string& path) {
+  return path.empty() ? path : fs::absolute(path).string();
+}
+
+// The fuzzer starts itself again by its first argument (for -fork, -jobs, -merge and
+// -minimize_crash) from the play folder: a relative one is made absolute by starting again.
+void StartByAbsolutePath(char** argv) {
+  const std::string self = argv[0];
+  if (self.empty() || self[0] == '/' || self.find('/') == std::string::npos) return;
+  const std::string absolute = Absolute(self);
+  argv[0] = const_cast<char*>(absolute.c_str());
+  execv("/proc/self/exe", argv);
+  std::perror("quorvellan fuzz: cannot start again by an absolute path");
+  std::abort();
+}
+
+// The fuzzer reads its arguments after this initialisation, so they can still be rewritten.
+void KeepPathsAbsolute(int& argc, char**& argv) {
+  const std::string pathFlags[] = {"-artifact_prefix=", "-exact_artifact_path=", "-dict="};
+  bool prefixed = false;
+  Arguments.assign(argv, argv + argc);
+  for (std::size_t i = 1; i < Arguments.size(); ++i) {
+    std::string& arg = Arguments[i];
+    if (arg[0] != '-') {
+      arg = Absolute(arg);
+      continue;
+    }
+    for (const std::string& flag : pathFlags) {
+      if (arg.compare(0, flag.size(), flag) != 0) continue;
+      const std::string path = arg.substr(flag.size());
+      // A prefix may end in a partial file name ("findings/crash-"): keep its last part.
+      arg = flag + Absolute(path);
+      prefixed |= flag == pathFlags[0];
+    }
+  }
+  if (!prefixed) Arguments.push_back("-artifact_prefix=" + fs::current_path().string() + "/");
+  for (std::string& arg : Arguments) ArgumentPointers.push_back(arg.data());
+  ArgumentPointers.push_back(nullptr);
+  argc = int(Arguments.size());
+  argv = ArgumentPointers.data();
+}
+
+}  // namespace
+
+std::string Bytes(const std::uint8_t* data, std::size_t size) {
+  return std::string(reinterpret_cast<const char*>(data), size);
+}
+
+void EnterPlayFolder(int* argc, char*** argv) {
+  if (!Folder.empty()) return;
+  StartByAbsolutePath(*argv);
+  KeepPathsAbsolute(*argc, *argv);
+  std::string pattern = (TemporaryRoot() / "quorvellan-fuzz-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) {
+    std::perror("quorvellan fuzz: cannot make a play folder");
+    std::abort();
+  }
+  Folder = pattern;
+  std::atexit(RemoveFolder);
+  for (const auto& entry : fs::directory_iterator(QUORVELLAN_DATA_DIR))
+    if (entry.is_regular_file()) fs::copy_file(entry.path(), Folder / entry.path().filename());
+  fs::current_path(Folder);
+  // The runner's own messages (the script has run out, a fatal file error) would drown the
+  // fuzzer's report; sanitizer reports go to the descriptor and still show.
+  std::cerr.rdbuf(nullptr);
+}
+
+void PutFile(const std::string& name, const std::string& bytes) {
+  std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string FileText(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void RestoreShipped(const std::string& name) {
+  fs::copy_file(fs::path(QUORVELLAN_DATA_DIR) / name, name, fs::copy_options::overwrite_existing);
+}
+
+int RunProgram(const std::string& script) {
+  std::istringstream in(script);
+  Headless::LoadScript(in, false);
+  return Headless::RunScript();
+}
+
+std::string Repeat(const std::string& line, int n) {
+  std::string text;
+  for (int i = 0; i < n; ++i) text += line + "\n";
+  return text;
+}
+
+unsigned InputHash(const std::string& bytes) {
+  unsigned h = 2166136261u;
+  for (const unsigned char c : bytes) h = (h ^ c) * 16777619u;
+  return h;
+}
+
+void Require(bool holds, const char* what) {
+  if (holds) return;
+  std::fprintf(stderr, "quorvellan fuzz: %s\n", what);
+  std::abort();
+}
+
+}  // namespace Fuzz

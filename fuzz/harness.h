@@ -1,0 +1,33 @@
+// What the fuzz targets share: a play folder of their own, filled with the shipped games and
+// documents, and the whole program run in-process by the headless runner from a script.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace Fuzz {
+
+// The fuzzer's input as bytes.
+std::string Bytes(const std::uint8_t* data, std::size_t size);
+// Makes a fresh play folder with a copy of the shipped files and works in it from then on.
+// Called from LLVMFuzzerInitialize with the fuzzer's arguments: the paths among them (corpus
+// folders, -artifact_prefix, -exact_artifact_path, -dict) are made absolute first, and findings
+// are written where the fuzzer was started unless -artifact_prefix says otherwise.
+void EnterPlayFolder(int* argc, char*** argv);
+// Replaces a file of the play folder.
+void PutFile(const std::string& name, const std::string& bytes);
+// A file of the play folder, or "" when it is missing.
+std::string FileText(const std::string& name);
+// Puts the shipped copy of a file back.
+void RestoreShipped(const std::string& name);
+// Runs the program from start-up, driven by the script, as quorvellan-headless does; returns
+// its exit status.
+int RunProgram(const std::string& script);
+// The script that repeats a line n times.
+std::string Repeat(const std::string& line, int n);
+// A small number drawn from the input, so that one input always takes the same road.
+unsigned InputHash(const std::string& bytes);
+// Stops the fuzzer with a message when a property of the program does not hold.
+void Require(bool holds, const char* what);
+
+}  // namespace Fuzz
