@@ -9,8 +9,6 @@ namespace Panel {
 
 namespace {
 
-constexpr const char* StateFile = "panel.txt";
-
 bool shown = false;
 bool drawnOnce = false;
 unsigned drawnJournal = 0;

@@ -7,7 +7,8 @@
 
 namespace Panel {
 
-constexpr int Width = 320, Height = 350;  // 40 columns by 25 rows of the 8 x 14 font
+constexpr int Width = 320, Height = 350;        // 40 columns by 25 rows of the 8 x 14 font
+constexpr const char* StateFile = "panel.txt";  // "on" or "off"
 
 // Colour indices 0 to 15, shown with the screen's palette (index 0 as palette register 0).
 struct Picture {
