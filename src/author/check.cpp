@@ -145,7 +145,31 @@ void CheckFame(Report& report) {
   }
 }
 
+// Reads the catalogue's pairs of record name and description, at most 40; their number.
+int ReadCatalogue(std::string (&names)[Games + 1], std::string (&descriptions)[Games + 1],
+                  Report& report) {
+  const std::string catalogue = "rategame.txt";
+  int count = 0;
+  Guarded(catalogue, report, [&] {
+    Shell::CloseAllFiles();
+    Shell::OpenForReading(catalogue);
+    while (!Shell::AtEndOfFile() && count < Games) {
+      names[++count] = Quiz::ReadItem();
+      descriptions[count] = Shell::AtEndOfFile() ? "" : Quiz::ReadItem();
+    }
+    if (!Shell::AtEndOfFile()) report.Add(catalogue, 2 * Games + 1, "more than 40 games");
+    Shell::CloseAllFiles();
+  });
+  return count;
+}
+
 }  // namespace
+
+std::vector<std::string> CatalogueRecords(Report& report) {
+  std::string names[Games + 1], descriptions[Games + 1];
+  const int count = IsFile("rategame.txt") ? ReadCatalogue(names, descriptions, report) : 0;
+  return std::vector<std::string>(names + 1, names + 1 + count);
+}
 
 void CheckRecordFile(const std::string& name, RecordChecker& checker) {
   std::vector<std::string> lines;
@@ -204,17 +228,7 @@ void CheckFolder(Report& report) {
       if (SplitsInTwo(lines[i]))
         report.Add(catalogue, int(i) + 1, "a comma outside double quotes splits this line in two");
     std::string names[Games + 1], descriptions[Games + 1];
-    int count = 0;
-    Guarded(catalogue, report, [&] {
-      Shell::CloseAllFiles();
-      Shell::OpenForReading(catalogue);
-      while (!Shell::AtEndOfFile() && count < Games) {
-        names[++count] = Quiz::ReadItem();
-        descriptions[count] = Shell::AtEndOfFile() ? "" : Quiz::ReadItem();
-      }
-      if (!Shell::AtEndOfFile()) report.Add(catalogue, 2 * Games + 1, "more than 40 games");
-      Shell::CloseAllFiles();
-    });
+    const int count = ReadCatalogue(names, descriptions, report);
     if (count != Games) report.Add(catalogue, 2 * count, std::to_string(count) + " games, not 40");
     CheckCatalogueNames(names, count, report);
     for (int g = 1; g <= count; ++g) {

@@ -1,9 +1,15 @@
 // quorvellan-author: makes game records from annotated PGN, checks a folder of game files,
-// and reviews a record's questions with a UCI engine.
-#include <cstdlib>
+// reviews records' questions with a UCI engine and plays lines on a board with it.
+#include <algorithm>
+#include <filesystem>
+#include <iomanip>
 #include <iostream>
+#include <map>
+#include <thread>
 
+#include "author/analysis.h"
 #include "author/check.h"
+#include "author/options.h"
 #include "author/pgn.h"
 #include "author/record.h"
 #include "author/review.h"
@@ -13,61 +19,39 @@ namespace Author {
 
 namespace {
 
+constexpr int LinePlies = 12;
+
 const char* const Usage =
     "usage: quorvellan-author make [--number NN] [--game K] GAME.pgn > RECORD\n"
     "       quorvellan-author check DIR\n"
-    "       quorvellan-author review [--depth N] [--engine PATH] [--game K] RECORD|GAME.pgn\n";
-
-struct Options {
-  std::string command, path, number = "NN", engine;
-  int game = 0, depth = 16;
-};
-
-bool ParseOptions(int argc, char** argv, Options& o) {
-  if (argc < 2) return false;
-  o.command = argv[1];
-  for (int i = 2; i < argc; ++i) {
-    const std::string arg = argv[i];
-    const bool valued = i + 1 < argc;
-    if (arg == "--number" && valued)
-      o.number = argv[++i];
-    else if (arg == "--game" && valued)
-      o.game = std::atoi(argv[++i]);
-    else if (arg == "--depth" && valued)
-      o.depth = std::atoi(argv[++i]);
-    else if (arg == "--engine" && valued)
-      o.engine = argv[++i];
-    else if (arg.rfind("--", 0) == 0 || !o.path.empty())
-      return false;
-    else
-      o.path = arg;
-  }
-  return !o.path.empty() && o.number.size() == 2 && o.depth > 0;
-}
+    "       quorvellan-author review [--depth D] [--threads T] [--hash MB] [--engine PATH]\n"
+    "                                [--game K] [--suggest] [--summary] RECORD|GAME.pgn|DIR...\n"
+    "       quorvellan-author line [--ply N] [--moves \"SAN ...\"] [--depth D] [--multipv K]\n"
+    "                              [--hash MB] [--engine PATH] [--game K] RECORD|GAME.pgn\n";
 
 int Print(const Report& report) {
   for (const auto& message : report.messages) std::cerr << message << "\n";
   return report.Clean() ? 0 : 1;
 }
 
-bool LoadGame(const Options& o, PgnGame& game) {
+bool LoadGame(const Options& o, const std::string& path, PgnGame& game) {
   std::string text, reason;
   std::vector<PgnGame> games;
-  if (!ReadTextFile(o.path, text, reason)) {
-    std::cerr << o.path << ": " << reason << "\n";
+  if (!ReadTextFile(path, text, reason)) {
+    std::cerr << path << ": " << reason << "\n";
     return false;
   }
   if (!ReadPgn(text, games, reason)) {
-    std::cerr << o.path << ":" << reason << "\n";
+    std::cerr << path << ":" << reason << "\n";
     return false;
   }
   if (o.game == 0 && games.size() != 1) {
-    std::cerr << o.path << ": " << games.size() << " games: choose one with --game K\n";
+    std::cerr << path << ": " << games.size() << " games: choose one with --game K\n";
     return false;
   }
   const std::size_t k = o.game ? std::size_t(o.game) : 1;
   if (k > games.size()) {
-    std::cerr << o.path << ": there is no game " << k << "\n";
+    std::cerr << path << ": there is no game " << k << "\n";
     return false;
   }
   game = games[k - 1];
@@ -76,66 +60,186 @@ bool LoadGame(const Options& o, PgnGame& game) {
 
 int Make(const Options& o) {
   PgnGame game;
-  if (!LoadGame(o, game)) return 1;
+  const std::string& path = o.paths[0];
+  if (!LoadGame(o, path, game)) return 1;
   std::vector<std::string> lines;
   Report report;
-  RecordChecker checker(o.path, report);
+  RecordChecker checker(path, report);
   if (!MakeRecord(game, checker, lines)) return Print(report), 1;
   std::cout << RecordText(lines) << std::flush;
   const std::string description = Description(game, o.number);
-  CheckDescription("description", 1, description, std::atoi(o.number.c_str()),
+  CheckDescription("description", 1, description, o.number == "NN" ? 0 : std::stoi(o.number),
                    !Tag(game, "WhiteTeam").empty(), report);
   std::cerr << description << "\n";
   return Print(report);
 }
 
-// Questions of a PGN game, or of a record read through the program's loader.
-bool LoadQuestions(const Options& o, std::string& file, std::vector<Question>& questions,
-                   Report& report) {
-  file = o.path;
-  if (o.path.size() > 4 && o.path.substr(o.path.size() - 4) == ".pgn") {
+bool IsPgn(const std::string& path) {
+  return path.size() > 4 && path.substr(path.size() - 4) == ".pgn";
+}
+
+// The checker after replaying a PGN game, or a record read through the program's loader. A
+// record is named by its file name alone, as the program names it; the working folder
+// becomes the record's.
+bool Replay(const Options& o, const std::string& path, RecordChecker& checker) {
+  if (IsPgn(path)) {
     PgnGame game;
     std::vector<std::string> lines;
-    if (!LoadGame(o, game)) return false;
-    RecordChecker checker(o.path, report);
-    if (!MakeRecord(game, checker, lines)) return false;
-    questions = checker.questions;
-    return true;
+    return LoadGame(o, path, game) && MakeRecord(game, checker, lines);
   }
-  const auto slash = o.path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : o.path.substr(0, slash + 1);
-  const std::string name = o.path.substr(slash == std::string::npos ? 0 : slash + 1);
+  const std::filesystem::path whole(path);
   std::string reason;
-  if (!ChangeFolder(folder, reason)) return std::cerr << folder << ": " << reason << "\n", false;
-  RecordChecker checker(name, report);
-  file = name;
-  CheckRecordFile(name, checker);
-  questions = checker.questions;
+  if (!ChangeFolder(whole.parent_path().string(), reason))
+    return std::cerr << whole.parent_path().string() << ": " << reason << "\n", false;
+  CheckRecordFile(checker.file, checker);
   return true;
 }
 
-int Review(const Options& o) {
+std::string Label(const std::string& path) {
+  return IsPgn(path) ? path : std::filesystem::path(path).filename().string();
+}
+
+// The files named, a folder standing for the records of its catalogue, else its PGN games;
+// every path made absolute, since reading a record changes the working folder.
+std::vector<std::pair<std::string, std::string>> Expand(const std::vector<std::string>& paths,
+                                                        Report& report) {
+  namespace fs = std::filesystem;
+  std::vector<std::pair<std::string, std::string>> files;  // label, absolute path
+  const fs::path start = fs::current_path();
+  for (const auto& path : paths) {
+    const fs::path whole = fs::absolute(path);
+    std::error_code error;
+    if (!fs::is_directory(whole, error)) {
+      files.emplace_back(path, whole.string());
+      continue;
+    }
+    std::string reason;
+    std::vector<std::string> names;
+    if (ChangeFolder(whole.string(), reason)) names = CatalogueRecords(report);
+    if (names.empty()) {
+      for (const auto& entry : fs::directory_iterator(whole, error))
+        if (IsPgn(entry.path().string())) names.push_back(entry.path().filename().string());
+      std::sort(names.begin(), names.end());
+    }
+    for (const auto& name : names)
+      files.emplace_back((fs::path(path) / name).string(), (whole / name).string());
+    ChangeFolder(start.string(), reason);
+  }
+  return files;
+}
+
+std::string EnginePath(const Options& o) {
   const std::string engine =
       o.engine.empty() ? FindExecutable("stockfish", "/usr/games/stockfish") : o.engine;
-  if (engine.empty()) {
+  if (engine.empty())
     std::cerr << "quorvellan-author: no UCI engine found: install stockfish (apt-get install "
                  "stockfish) or give --engine PATH\n";
-    return 1;
-  }
-  std::vector<Question> questions;
-  std::string file, reason;
+  return engine;
+}
+
+int Review(const Options& o) {
+  ReviewSettings settings;
+  settings.engine = EnginePath(o);
+  if (settings.engine.empty()) return 1;
+  settings.depth = o.depth, settings.hash = o.hash, settings.suggest = o.suggest;
+  settings.threads = o.threads ? o.threads : int(std::max(1u, std::thread::hardware_concurrency()));
   Report report;
-  if (!LoadQuestions(o, file, questions, report)) return Print(report), 1;
-  if (!ReviewQuestions(file, questions, engine, o.depth, std::cout, reason)) {
+  const auto named = Expand(o.paths, report);
+  settings.summary = o.summary || named.size() > 1;
+  std::vector<ReviewFile> files;
+  bool ok = report.Clean();
+  for (const auto& [label, path] : named) {
+    RecordChecker checker(IsPgn(path) ? label : Label(path), report);
+    if (!Replay(o, path, checker)) ok = false;
+    files.push_back({checker.file, checker.questions});
+  }
+  std::string reason;
+  if (!ReviewFiles(files, settings, std::cout, reason)) {
     std::cerr << "quorvellan-author: " << reason << "\n";
     return 1;
   }
-  return Print(report);
+  return Print(report) || !ok;
+}
+
+void PrintBoard(const Chess::Position& pos, std::ostream& out) {
+  const std::string letters = " PNBRQK";
+  for (int rank = 7; rank >= 0; --rank) {
+    out << "  " << rank + 1;
+    for (int file = 0; file < 8; ++file) {
+      const int piece = pos.board[Chess::MakeSquare(file, rank)];
+      char c = piece ? letters[Chess::TypeOf(piece)] : '.';
+      if (piece && Chess::ColourOf(piece) == Chess::Black) c = char(c - 'A' + 'a');
+      out << " " << c;
+    }
+    out << "\n";
+  }
+  out << "    a b c d e f g h\n";
+}
+
+// The position after the game's first plies and the moves given, and the engine's best lines.
+int PlayLine(const Options& o) {
+  const std::string& path = o.paths[0];
+  Report report;
+  RecordChecker checker(Label(path), report);
+  // The record's own rules do not matter here, only that its moves replay.
+  if (!Replay(o, std::filesystem::absolute(path).string(), checker)) return Print(report), 1;
+  if (o.ply > int(checker.played.size())) {
+    if (checker.stopped) Print(report);
+    std::cerr << path << ": the game has " << checker.played.size() << " half-moves, not " << o.ply
+              << "\n";
+    return 1;
+  }
+  Analysis::Search search;
+  search.moves.assign(checker.played.begin(), checker.played.begin() + o.ply);
+  search.depth = o.depth, search.lines = o.multipv;
+  Chess::Position pos;
+  std::string reason;
+  Analysis::RootPosition(search, pos, reason);
+  const Chess::Position gamePosition = pos;
+  int number = 0;
+  for (const auto& text : o.moves) {
+    Chess::Move m;
+    ++number;
+    if (!Chess::FromSan(pos, text, m, reason)) {
+      std::cerr << "quorvellan-author: move " << number << " of --moves, \"" << text
+                << "\": " << reason << "\n";
+      return 1;
+    }
+    search.moves.push_back(Chess::ToCoordinate(m));
+    Chess::Undo undo;
+    pos.Make(m, undo);
+  }
+  std::cout << "after " << o.ply << " half-moves of " << Label(path);
+  if (!o.moves.empty())
+    std::cout << " and "
+              << Analysis::SanLine(gamePosition, {search.moves.begin() + o.ply, search.moves.end()},
+                                   int(o.moves.size()));
+  std::cout << "\n" << pos.Fen() << "\n";
+  PrintBoard(pos, std::cout);
+  std::cout << (pos.side == Chess::White ? "White" : "Black") << " to move\n";
+  if (pos.IsCheckmate() || pos.IsStalemate())
+    return std::cout << (pos.IsCheckmate() ? "checkmate\n" : "stalemate\n"), 0;
+  const std::string engine = EnginePath(o);
+  if (engine.empty()) return 1;
+  Analysis::Pool pool;
+  std::vector<Analysis::Result> results;
+  if (!pool.Start(engine, 1, o.hash, reason) || !pool.Run({search}, results, reason)) {
+    std::cerr << "quorvellan-author: " << reason << "\n";
+    return 1;
+  }
+  for (std::size_t i = 0; i < results[0].size(); ++i) {
+    const auto& line = results[0][i];
+    std::cout << "  " << i + 1 << "  " << line.score.Text() << "  win " << std::fixed
+              << std::setprecision(1) << Analysis::WinPercent(line.score) << "  "
+              << Analysis::SanLine(pos, line.pv, LinePlies) << "\n";
+  }
+  return 0;
 }
 
 int Check(const Options& o) {
   std::string reason;
-  if (!ChangeFolder(o.path, reason)) return std::cerr << o.path << ": " << reason << "\n", 1;
+  const std::string& path = o.paths[0];
+  if (!ChangeFolder(path, reason)) return std::cerr << path << ": " << reason << "\n", 1;
   Report report;
   CheckFolder(report);
   for (const auto& message : report.messages) std::cout << message << "\n";
@@ -149,10 +253,15 @@ int Check(const Options& o) {
 
 int main(int argc, char** argv) {
   Author::Options o;
-  if (!Author::ParseOptions(argc, argv, o)) return std::cerr << Author::Usage, 2;
+  std::string error;
+  if (!Author::ParseOptions(argc, argv, o, error)) {
+    if (!error.empty()) std::cerr << "quorvellan-author: " << error << "\n";
+    return std::cerr << Author::Usage, 2;
+  }
   if (o.command == "make") return Author::Make(o);
   if (o.command == "check") return Author::Check(o);
   if (o.command == "review") return Author::Review(o);
+  if (o.command == "line") return Author::PlayLine(o);
   std::cerr << Author::Usage;
   return 2;
 }

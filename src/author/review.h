@@ -1,4 +1,4 @@
-// Reviewing a record's questions with a UCI engine.
+// Reviewing records' questions with a UCI engine.
 #pragma once
 #include <ostream>
 #include <string>
@@ -8,9 +8,24 @@
 
 namespace Author {
 
-// Searches each question of the file with the engine at the depth and prints the table of
-// scores and warnings; false, with the reason, when the engine cannot be run.
-bool ReviewQuestions(const std::string& file, const std::vector<Question>& questions,
-                     const std::string& engine, int depth, std::ostream& out, std::string& reason);
+// The questions of one record or PGN game, named as the review prints them.
+struct ReviewFile {
+  std::string name;
+  std::vector<Question> questions;
+};
+
+struct ReviewSettings {
+  std::string engine;
+  int depth = 24, threads = 1, hash = 16;
+  bool suggest = false;  // list the moves that would make good wrong candidates
+  bool summary = false;  // end with the figures over every question reviewed
+};
+
+// Searches every question of the files with the engine and prints, in question order, the
+// scores of the best move, the answer and each wrong candidate with their win-% losses, the
+// shallow search that tells which are tempting, the engine's lines, and the warnings; false,
+// with the reason, when the engine cannot be run.
+bool ReviewFiles(const std::vector<ReviewFile>& files, const ReviewSettings& settings,
+                 std::ostream& out, std::string& reason);
 
 }  // namespace Author

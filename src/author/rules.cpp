@@ -1,5 +1,7 @@
 #include "author/rules.h"
 
+#include <cctype>
+
 namespace Author {
 
 using Chess::Move;
@@ -14,6 +16,42 @@ std::string CandidateText(Chess::Position& pos, Move m) {
   for (auto& c : san)
     if (c == 'O') c = '0';
   return san;
+}
+
+namespace {
+
+// A move word as compared: no capture sign, check or mate sign, promotion sign; castling
+// with noughts.
+std::string MoveWord(const std::string& word) {
+  std::string bare;
+  for (char c : word)
+    if (c != 'x' && c != '+' && c != '#' && c != '=') bare += c == 'O' ? '0' : c;
+  return bare;
+}
+
+bool InMoveWord(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '#' || c == '=' ||
+         c == '-';
+}
+
+}  // namespace
+
+bool NamesMove(const std::string& text, const std::string& move) {
+  const std::string wanted = MoveWord(move);
+  for (std::size_t at = 0; at < text.size();) {
+    if (!InMoveWord(text[at])) {
+      ++at;
+      continue;
+    }
+    std::size_t end = at;
+    while (end < text.size() && InMoveWord(text[end])) ++end;
+    std::string word = text.substr(at, end - at);
+    while (!word.empty() && word.back() == '-') word.pop_back();
+    while (!word.empty() && word.front() == '-') word.erase(0, 1);
+    if (!wanted.empty() && MoveWord(word) == wanted) return true;
+    at = end;
+  }
+  return false;
 }
 
 RecordChecker::RecordChecker(const std::string& file, Report& report)
@@ -113,6 +151,7 @@ void RecordChecker::QuestionLine(int line, const std::string& movePart, int valu
   if (!FindLineMove(line, movePart, moves)) return;
   Question q;
   q.line = line, q.points = value, q.before = pos, q.movesBefore = played;
+  q.explanation = explanation;
   const std::string answer = TrimRight(candidates[1]);
   bool found = false;
   for (Move m : moves)

@@ -9,6 +9,8 @@ namespace Author {
 
 constexpr int CandidateWidth = 4;
 constexpr int MaxExplanation = 78;  // one screen row of 79 with the full stop the quiz adds
+// With its full stop an explanation this long fits one row without touching the screen's edge.
+constexpr int ExplanationFits = 77;
 constexpr int TotalPoints = 50;
 // Until the first question the move list (move n on row n + 1) shares the left pane with the
 // game heading, whose words stand on rows 16 to 20 and, for Olympiad games, "OLYMPIAD MATCH
@@ -26,9 +28,16 @@ struct Report {
 // A move as the quiz's move list writes it: SAN without "+" or "#", castling "0-0", "0-0-0".
 std::string CandidateText(Chess::Position& pos, Chess::Move m);
 
+// True when the text names the move as a move, compared as the player reads them: with or
+// without "x", "+" and "#", castling as 0-0 or O-O. A word is a move only as a whole ("Nf3+"
+// names Nf3, "Nf35" does not), and a pawn move such as "d5" is named by the square alone,
+// since text cannot tell the two apart.
+bool NamesMove(const std::string& text, const std::string& move);
+
 // A question as met in the replay: the position before it and its four candidates as moves.
 struct Question {
   int line = 0, points = 0;
+  std::string explanation;
   Chess::Position before;
   std::vector<std::string> movesBefore;   // coordinate moves from the initial position
   std::string texts[CandidateWidth + 1];  // entries 1 to 4, the answer first

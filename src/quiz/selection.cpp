@@ -1,5 +1,7 @@
 #include "quiz/selection.h"
 
+#include <algorithm>
+
 #include "board/render.h"
 #include "journal/journal.h"
 #include "quiz/quiz.h"
@@ -22,6 +24,11 @@ constexpr int PageRows = 20, NextPage = 21, ClearedEntries = 25;
 constexpr int ListColumn = 12, PromptRow = 23, MessageRow = 24;
 constexpr std::size_t ShownLength =
     Shell::TextColumns - ListColumn + 1;  // a description never wraps a row
+
+// The heading shows the title's first six words, none wider than a row. A title is cut to ten
+// rows' worth when the game starts, so that the heading redrawn at every move stays cheap
+// whatever the catalogue holds.
+constexpr std::size_t TitleRoom = 10 * Shell::TextColumns;
 
 int PageNumber = 1, RowCount = 0, PreviousRow = 1;
 long ItemsRead = 0;  // catalogue items taken so far, to find the place again after a refusal
@@ -179,7 +186,9 @@ int MoveHighlight(const std::string& key, int x, int y, int command, int highlig
 }
 
 std::string TitleOf(const std::string& description) {
-  return description.size() >= 4 ? description.substr(0, description.size() - 4) : "";
+  return description.size() >= 4
+             ? description.substr(0, std::min(description.size() - 4, TitleRoom))
+             : "";
 }
 
 void SelectGame() {

@@ -17,7 +17,8 @@ extern std::int16_t GameNumber;
 // The highlight after one event on the list (pure): a click on the list picks the row under
 // the pointer, the last character H or P of a key moves it up or down, Next gives 21.
 int MoveHighlight(const std::string& key, int x, int y, int command, int highlight);
-// The title of a description: without its last four characters, the result column.
+// The title of a description: without its last four characters, the result column, and cut to
+// what the heading can show.
 std::string TitleOf(const std::string& description);
 // Empties the page tables and the heading values.
 void ResetSelection();

@@ -11,6 +11,9 @@ namespace Shell {
 namespace {
 
 constexpr int LinesPerPage = 20;
+// A line longer than the whole screen would only scroll its own start away: it is cut to a
+// screenful, so that a damaged document costs no more than a full page.
+constexpr std::size_t ScreenCharacters = TextRows * TextColumns;
 
 // A white page with its bar; the first line goes on row 2 in grey.
 void StartPage() {
@@ -27,7 +30,7 @@ void ShowDocument(const std::string& name) {
   OpenForReading(name);
   int lineCount = 0;
   do {
-    PrintCentred(ReadLine());
+    PrintCentred(ReadLine().substr(0, ScreenCharacters));
     if (++lineCount % LinesPerPage == 0 && !AtEndOfFile()) {
       AwaitCommand();
       StartPage();

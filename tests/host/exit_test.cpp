@@ -13,6 +13,40 @@ TEST(RunnerExit, BadScriptLineGivesStatus2WithItsNumber) {
   EXPECT_NE(run.errors.find("script line 3: point outside"), std::string::npos) << run.errors;
 }
 
+// No line of a script is held whole beyond 65536 characters: a longer one is refused, from a
+// script file before the program starts, and from standard input when it is reached.
+TEST(RunnerExit, OverlongScriptLineGivesStatus2) {
+  const std::string overlong = "type " + std::string(70000, 'a') + "\n";
+  Support::RunFolder folder;
+  folder.Write("script.txt", "key n\n" + overlong + "key x\n");
+  const Support::RunResult fromFile = folder.Run("script.txt");
+  EXPECT_EQ(fromFile.status, 2);
+  EXPECT_NE(fromFile.errors.find("script line 2: longer than 65536 characters"), std::string::npos)
+      << fromFile.errors;
+  EXPECT_FALSE(folder.Exists("title.png")) << "nothing ran";
+  const Support::RunResult fromInput = folder.Run("- < script.txt");
+  EXPECT_EQ(fromInput.status, 2);
+  EXPECT_NE(fromInput.errors.find("script line 2: longer than 65536 characters"), std::string::npos)
+      << fromInput.errors;
+  folder.Write("script.txt", "type " + std::string(65531, 'n') + "\nkey x\n");
+  EXPECT_EQ(folder.Run("script.txt").status, 0) << "a line of 65536 characters is read";
+}
+
+// A script file is checked whole before the program starts and then read as it is played: a
+// bad line at its end stops the run before the first snapshot.
+TEST(RunnerExit, BadLastLineOfALongScriptStopsItBeforeTheStart) {
+  Support::RunFolder folder;
+  std::string script = "snap title\nkey n\n";
+  for (int i = 0; i < 20000; ++i) script += "key 9\n";
+  const Support::RunResult bad = folder.RunScript(script + "snap menu\nbogus\n");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.errors.find("script line 20004: unknown command"), std::string::npos) << bad.errors;
+  EXPECT_FALSE(folder.Exists("title.txt"));
+  const Support::RunResult good = folder.RunScript(script + "snap menu\n");
+  EXPECT_EQ(good.status, 0) << good.errors;
+  EXPECT_TRUE(folder.Snap("menu").Shows("CLICK ON YOUR CHOICE"));
+}
+
 TEST(RunnerExit, BadCallsGiveStatus2) {
   Support::RunFolder folder;
   for (const char* arguments : {"", "missing.txt", "a b", "."}) {

@@ -376,6 +376,22 @@ TEST_P(ShellScreens, Run) {
 INSTANTIATE_TEST_SUITE_P(Shell, ShellScreens, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return info.param.name; });
 
+// A line longer than the whole screen is cut to a screenful: the rest of it is never printed,
+// and the next line still follows on the page.
+TEST(ShellScreenDocument, LineLongerThanTheScreenIsCut) {
+  const std::string line = std::string(2000, 'a') + std::string(300000, 'b');
+  const RunResult run =
+      RunScript(With(Documents, "hints.txt", line + "\r\nnext\r\n"), "key n\nkey 3\nsnap page\n");
+  ASSERT_EQ(run.snaps.count("page"), 1u) << run.errors;
+  const Snapshot& page = run.snaps.at("page");
+  bool next = false;
+  for (int row = 1; row <= 25; ++row) {
+    EXPECT_EQ(page.rows[row].find('b'), std::string::npos) << "row " << row;
+    next |= page.rows[row] == Centred("next");
+  }
+  EXPECT_TRUE(next);
+}
+
 // The title's text lies on the light box with palette register 0 light grey behind it.
 TEST(ShellScreenColours, TitleAndMenuShowIndexZeroLightGrey) {
   const RunResult run = RunScript(Documents, "snap title\nkey n\nsnap menu\n");

@@ -54,4 +54,10 @@ TEST(TitleOf, CutsTheResultColumn) {
   for (const Case& c : cases) EXPECT_EQ(TitleOf(c.description), c.title) << c.description;
 }
 
+// The heading redrawn at every move never works through more than ten rows of a title.
+TEST(TitleOf, CutsALongTitleToTenRows) {
+  EXPECT_EQ(TitleOf(std::string(800, 'a') + " 1-0"), std::string(800, 'a'));
+  EXPECT_EQ(TitleOf(std::string(900, 'a') + "b 1-0"), std::string(800, 'a'));
+}
+
 }  // namespace

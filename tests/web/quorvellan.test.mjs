@@ -104,9 +104,11 @@ async function click(page, x, y) {
 const firstLine = (name) =>
   readFileSync(join(data, name), 'latin1').split('\r\n').map((line) => line.trim()).find(Boolean);
 
-// The questions of the catalogue's first game: their candidates (the answer first) and points.
-function firstGameQuestions() {
-  const name = readFileSync(join(data, 'rategame.txt'), 'latin1').split(/,|\r\n/)[0].trim();
+// The questions of a game of the catalogue's first page (row 1 by default): their candidates
+// (the answer first) and points.
+function firstGameQuestions(row = 1) {
+  const items = readFileSync(join(data, 'rategame.txt'), 'latin1').split(/,|\r\n/);
+  const name = items[2 * (row - 1)].trim();
   const record = readFileSync(join(data, name), 'latin1').split('\r\n');
   return record.filter((line) => /^.{4}[1-9]/.test(line)).map((line) => ({
     candidates: [6, 10, 14, 18].map((at) => line.slice(at - 1, at + 3).trim() || '-'),
@@ -120,15 +122,17 @@ const choices = (rows) =>
 
 const sameSet = (a, b) => [...a].sort().join('|') === [...b].sort().join('|');
 
-// Plays the highlighted first game to the hall of fame; answers right when `right` is true.
-// Answers alternate between digit keys and clicks on the choice buttons.
-async function playFirstGame(page, right) {
+// Plays the game on a row of the first page (the highlighted first game by default) to the
+// rating screen; answers right when `right` is true. Answers alternate between digit keys and
+// clicks on the choice buttons.
+async function playToRating(page, right, row = 1) {
   await press(page, '4');
   await waitFor(page, 'SELECT A GAME');
+  for (let r = 1; r < row; ++r) await press(page, 'ArrowDown');
   await press(page, 'Enter');
   await waitFor(page, 'CLICK OR PRESS ANY KEY TO CONTINUE');
   let possible = 0, step = 0;
-  for (const [index, question] of firstGameQuestions().entries()) {
+  for (const [index, question] of firstGameQuestions(row).entries()) {
     let slots;
     for (;;) {
       slots = choices(await screenText(page));
@@ -147,10 +151,27 @@ async function playFirstGame(page, right) {
   await waitFor(page, 'YOU HAVE FINISHED!', 120000);
   await press(page, 'n');
   await waitFor(page, 'RATING');
+}
+
+// Plays the highlighted first game to the hall of fame, as playToRating does.
+async function playFirstGame(page, right) {
+  await playToRating(page, right);
   await press(page, 'n');
   await settled(page);  // the hall of fame is shown before fame.txt has been saved
   return waitFor(page, 'HALL OF FAME of');
 }
+
+// fame.txt as the browser keeps it in IndexedDB, split into its lines.
+const savedFame = (page) => page.evaluate(() => new Promise((resolve, reject) => {
+  const open = indexedDB.open('/play');
+  open.onerror = () => reject(open.error);
+  open.onsuccess = () => {
+    const store = open.result.transaction('FILE_DATA').objectStore('FILE_DATA');
+    const get = store.get('/play/fame.txt');
+    get.onerror = () => reject(get.error);
+    get.onsuccess = () => resolve(new TextDecoder('latin1').decode(get.result.contents).split('\r\n'));
+  };
+}));
 
 test('title, menu and documents by keys and clicks', async () => {
   const context = await newContext();
@@ -237,5 +258,35 @@ test('a whole game to the hall of fame, kept after a reload', async () => {
   await press(page, 'x');
   await page.waitForSelector('#ended:not([hidden])');
   assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+// Each tab holds the play folder in memory: the tab that saves second must first read what the
+// other saved, so both bests are kept.
+test('two tabs finishing their games at once keep both bests', async () => {
+  const context = await newContext();
+  const tabs = [await openPage(context), await openPage(context)];
+  for (const page of tabs) {
+    await waitFor(page, 'QUORVELLAN 1.22');
+    await press(page, 'n');
+    await waitFor(page, 'CLICK ON YOUR CHOICE');
+  }
+  await playToRating(tabs[0], true, 1);
+  await playToRating(tabs[1], true, 2);
+  await Promise.all(tabs.map(ready));
+  await Promise.all(tabs.map((page) => page.keyboard.press('n')));
+  await Promise.all(tabs.map(settled));
+  const totals = [1, 2].map((row) =>
+    firstGameQuestions(row).reduce((sum, question) => sum + question.points, 0));
+  for (const [index, page] of tabs.entries()) {
+    const rows = await waitFor(page, 'HALL OF FAME of');
+    assert.ok(rows.some((row) => row.includes(`${totals[index]} was the highest score for game ${index + 1}`)),
+              rows.join('\n'));
+    assert.ok(!rows.some((row) => row.includes('NOT SAVED')), rows.join('\n'));
+  }
+  const fame = await savedFame(tabs[0]);
+  assert.equal(fame[0].trim(), String(totals[0]), fame.join('|'));
+  assert.equal(fame[2].trim(), String(totals[1]), fame.join('|'));
+  for (const page of tabs) assert.deepEqual(page.errors, []);
   await context.close();
 });

@@ -25,7 +25,7 @@ bool PointerShown;
 namespace {
 
 std::istream* Source;
-bool Live;
+bool Streamed;  // lines are read only as they are needed
 int LineNumber;
 std::deque<Step> Steps;
 bool Preparing;  // before the program starts, a bad line only marks the script broken
@@ -39,21 +39,51 @@ void Fail(int status, const std::string& message) {
   Broken = true;
 }
 
+// No command needs a line anywhere near this long; a longer one is refused before it is held
+// in memory whole.
+constexpr std::size_t MaxLineLength = 1 << 16;
+
+// The next line of the script into `steps`; false at the end or on a bad line (reported).
+bool ParseNextLine(std::vector<Step>& steps) {
+  static char buffer[MaxLineLength + 1];
+  steps.clear();
+  Source->getline(buffer, sizeof buffer);
+  const std::size_t taken = static_cast<std::size_t>(Source->gcount());
+  if (taken == 0 && Source->eof()) return false;
+  ++LineNumber;
+  std::string error;
+  if (Source->fail() && !Source->eof()) {
+    error = "longer than " + std::to_string(MaxLineLength) + " characters";
+  } else {
+    const bool ended = !Source->eof();  // the line end was taken too
+    if (ParseLine(std::string(buffer, taken - ended), steps, error)) return true;
+  }
+  Fail(2, "script line " + std::to_string(LineNumber) + ": " + error);
+  return false;
+}
+
 // Reads lines until one gives steps; false at the end or on a bad line (reported).
 bool ReadLine() {
-  std::string line, error;
-  while (std::getline(*Source, line)) {
-    ++LineNumber;
-    std::vector<Step> steps;
-    if (!ParseLine(line, steps, error)) {
-      Fail(2, "script line " + std::to_string(LineNumber) + ": " + error);
-      return false;
-    }
+  std::vector<Step> steps;
+  while (ParseNextLine(steps)) {
     for (Step& step : steps) step.line = LineNumber;
     Steps.insert(Steps.end(), steps.begin(), steps.end());
     if (!steps.empty()) return true;
   }
   return false;
+}
+
+// Checks every line of a script file before the program starts, keeping none of them; false
+// after the message on a bad line. The file is then read again from the start as it is played.
+bool CheckWholeScript() {
+  std::vector<Step> steps;
+  while (ParseNextLine(steps)) {
+  }
+  if (Broken) return false;
+  Source->clear();
+  Source->seekg(0);
+  LineNumber = 0;
+  return true;
 }
 
 bool ApplySetting(const Step& step) {
@@ -102,17 +132,22 @@ void Press(const Step& step) {
 void LoadScript(std::istream& in, bool live) {
   ResetHost();
   Source = &in;
-  Live = live;
+  Streamed = live;
   Preparing = true;
-  // A script file is checked whole before the program starts.
-  if (!live)
+  // A script file is checked whole before the program starts, then read as it is played, so a
+  // long script never has to be held in memory. A file that cannot be read twice (a pipe) is
+  // kept whole instead.
+  if (!live && in.tellg() >= 0) {
+    Streamed = CheckWholeScript();
+  } else if (!live) {
     while (ReadLine()) {
     }
+  }
   if (in.bad()) Fail(2, "cannot read the script");
 }
 
 bool NextStep(Step& step) {
-  if (Steps.empty() && (!Live || !ReadLine())) return false;
+  if (Steps.empty() && (!Streamed || !ReadLine())) return false;
   step = Steps.front();
   Steps.pop_front();
   return true;
@@ -211,7 +246,7 @@ void ResetHost() {
   DriverCalls = 0;
   PointerShown = false;
   Source = nullptr;
-  Live = false;
+  Streamed = false;
   LineNumber = 0;
   Steps.clear();
   Preparing = Broken = false;

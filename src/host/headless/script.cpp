@@ -1,6 +1,8 @@
 // Script lines: one command a line, `#` at the start or after a blank begins a comment.
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
-#include <sstream>
+#include <string_view>
 
 #include "host/headless/runner.h"
 
@@ -9,7 +11,7 @@ namespace Headless {
 namespace {
 
 struct KeyName {
-  const char* name;
+  std::string_view name;
   const char* text;
 };
 
@@ -53,9 +55,26 @@ std::string Trim(const std::string& s) {
   return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
 }
 
-bool ReadPoint(std::istringstream& in, Step& step, std::string& error) {
-  std::string rest;
-  if (!(in >> step.x >> step.y) || (in >> rest)) {
+// The words of a line, split at blanks and tabs.
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  for (std::size_t end = 0, start; (start = text.find_first_not_of(" \t", end)) != text.npos;) {
+    end = std::min(text.find_first_of(" \t", start), text.size());
+    words.push_back(text.substr(start, end - start));
+  }
+  return words;
+}
+
+// A whole number, with an optional sign, and nothing after it.
+bool WholeNumber(const std::string& word, int& value) {
+  const char* first = word.data() + (word.size() > 1 && word[0] == '+');
+  const char* last = word.data() + word.size();
+  const auto [end, problem] = std::from_chars(first, last, value);
+  return problem == std::errc() && end == last;
+}
+
+bool ReadPoint(const std::vector<std::string>& words, Step& step, std::string& error) {
+  if (words.size() != 3 || !WholeNumber(words[1], step.x) || !WholeNumber(words[2], step.y)) {
     error = "expects two whole numbers X Y";
     return false;
   }
@@ -97,8 +116,9 @@ bool IsBareName(const std::string& name) {
          name.find_first_of("/\\:") == std::string::npos;
 }
 
-bool ParseCommand(const std::string& command, const std::string& argument, std::istringstream& in,
+bool ParseCommand(const std::vector<std::string>& words, const std::string& argument,
                   std::vector<Step>& steps, std::string& error) {
+  const std::string_view command = words[0];
   Step step;
   if (command == "mouse") {
     const char* modes[] = {"present", "absent", "iret", "refuses"};
@@ -141,7 +161,7 @@ bool ParseCommand(const std::string& command, const std::string& argument, std::
   } else if (command == "type" || command == "early") {
     std::string codes;
     if (argument.empty() || !Latin1(argument, codes)) {
-      error = command + " expects a text of printable characters";
+      error = words[0] + " expects a text of printable characters";
       return false;
     }
     if (command == "early") {
@@ -160,18 +180,19 @@ bool ParseCommand(const std::string& command, const std::string& argument, std::
               : command == "hold"    ? Op::Hold
               : command == "release" ? Op::Release
                                      : Op::RightClick;
-    if (!ReadPoint(in, step, error)) return false;
+    if (!ReadPoint(words, step, error)) return false;
   } else if (command == "snap") {
     step.op = Op::Snap;
-    std::string page, rest;
-    in >> step.text >> page;
-    if (!IsBareName(step.text) || (in >> rest) || (!page.empty() && page != "0" && page != "1")) {
+    step.text = words.size() > 1 ? words[1] : "";
+    const std::string page = words.size() > 2 ? words[2] : "";
+    if (!IsBareName(step.text) || words.size() > 3 ||
+        (!page.empty() && page != "0" && page != "1")) {
       error = "snap expects a bare file name and an optional page 0 or 1";
       return false;
     }
     step.page = page.empty() ? -1 : page[0] - '0';
   } else {
-    error = "unknown command \"" + command + "\"";
+    error = "unknown command \"" + words[0] + "\"";
     return false;
   }
   steps.push_back(step);
@@ -190,11 +211,9 @@ std::string KeyText(const std::string& name) {
 bool ParseLine(const std::string& line, std::vector<Step>& steps, std::string& error) {
   const std::string text = Trim(StripComment(line));
   if (text.empty()) return true;
-  std::istringstream in(text);
-  std::string command;
-  in >> command;
-  const std::string argument = Trim(text.substr(command.size()));
-  return ParseCommand(command, argument, in, steps, error);
+  const std::vector<std::string> words = Words(text);
+  const std::string argument = Trim(text.substr(words[0].size()));
+  return ParseCommand(words, argument, steps, error);
 }
 
 }  // namespace Headless

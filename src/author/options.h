@@ -1,0 +1,22 @@
+// The authoring tool's command line.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace Author {
+
+struct Options {
+  std::string command, number = "NN", engine;
+  std::vector<std::string> paths, moves;
+  int game = 0, depth = 24, threads = 0, hash = 16, ply = 0, multipv = 3;
+  bool suggest = false, summary = false;
+};
+
+// Reads a whole decimal number from min to max, digits only; false when the text is anything
+// else or out of range.
+bool ParseWhole(const std::string& text, int min, int max, int& value);
+// Reads the command and its options; false, with a message naming the option at fault (or
+// none when only the usage helps), when they are not what the command takes.
+bool ParseOptions(int argc, char** argv, Options& o, std::string& error);
+
+}  // namespace Author
