@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -23,6 +24,7 @@ namespace fs = std::filesystem;
 namespace {
 fs::path Folder;
 std::set<std::string> Kept;  // the shipped files and those the target writes
+std::map<std::string, std::string> Shipped;
 
 const std::string FolderPrefix = "quorvellan-fuzz-";
 
@@ -121,12 +123,14 @@ void EnterPlayFolder(int* argc, char*** argv) {
   }
   Folder = pattern;
   std::atexit(RemoveFolder);
+  fs::current_path(Folder);
+  // Streams, unlike copy_file, go on after a signal (the fuzzer's timer) interrupts them.
   for (const auto& entry : fs::directory_iterator(QUORVELLAN_DATA_DIR)) {
     if (!entry.is_regular_file()) continue;
-    fs::copy_file(entry.path(), Folder / entry.path().filename());
-    Kept.insert(entry.path().filename().string());
+    const std::string name = entry.path().filename().string();
+    Shipped[name] = FileText(entry.path().string());
+    PutFile(name, Shipped[name]);
   }
-  fs::current_path(Folder);
   // The runner's own messages (the script has run out, a fatal file error) would drown the
   // fuzzer's report; sanitizer reports go to the descriptor and still show.
   std::cerr.rdbuf(nullptr);
@@ -144,9 +148,7 @@ std::string FileText(const std::string& name) {
   return text.str();
 }
 
-void RestoreShipped(const std::string& name) {
-  fs::copy_file(fs::path(QUORVELLAN_DATA_DIR) / name, name, fs::copy_options::overwrite_existing);
-}
+void RestoreShipped(const std::string& name) { PutFile(name, Shipped.at(name)); }
 
 int RunProgram(const std::string& script, bool live) {
   TidyFolder();

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -85,6 +86,9 @@ RunResult RunFolder::RunScript(const std::string& script) const {
 }
 
 Session::Session(const RunFolder& folder) : folder_(folder) {
+  // A runner that has ended (on eXit) leaves the rest of the script unread: lines sent after it
+  // must not kill the test with SIGPIPE.
+  std::signal(SIGPIPE, SIG_IGN);
   pipe_ = popen(RunnerCommand(folder.path, "-").c_str(), "w");
   if (!pipe_) throw std::runtime_error("cannot start the runner");
 }
