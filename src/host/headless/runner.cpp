@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "panel/panel.h"
 #include "shell/program.h"
 
 namespace Headless {
@@ -126,6 +127,9 @@ bool ApplySetting(const Step& step) {
       return true;
     case Op::Date:
       Date = step.text;
+      return true;
+    case Op::Panel:  // as F2 would: shown or hidden, and remembered in the play folder
+      Panel::Show(step.yes);
       return true;
     default:
       return false;
