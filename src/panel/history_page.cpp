@@ -25,6 +25,15 @@ constexpr int ChartBase = ChartBottom * 14 - 1;  // the pixel row of a score of 
 constexpr int ChartHeight = 90;                  // pixels for a score of 50
 constexpr int GamesHeading = 17, GameRows = 6;
 
+constexpr std::size_t TitleWidth = 23;
+
+// As many whole words of the title as fit its column; a first word too long is cut.
+std::string ShortTitle(const std::string& title) {
+  if (title.size() <= TitleWidth) return title;
+  const std::size_t blank = title.rfind(' ', TitleWidth);
+  return title.substr(0, blank == std::string::npos ? TitleWidth : blank);
+}
+
 int BarTop(int score) {
   return ChartBase -
          int(std::lround(std::min(score, MostPoints) * double(ChartHeight) / MostPoints));
@@ -94,7 +103,7 @@ void DrawGames(const std::vector<Finished>& history, int gameRows) {
   for (int i = 0; i < rows && i < int(order.size()); ++i) {
     const auto& [number, scores] = order[i];
     char line[64];
-    std::snprintf(line, sizeof line, "%2d %-23.23s%5d%7d", number, scores.title.c_str(),
+    std::snprintf(line, sizeof line, "%2d %-23s%5d%7d", number, ShortTitle(scores.title).c_str(),
                   scores.best, scores.latest);
     Print(GamesHeading + 1 + i, 2, line, Text);
   }

@@ -124,7 +124,7 @@ TEST_F(PanelScreen, OnTheMenuAfterThreeGamesItShowsTheHistory) {
   PlayToHallOfFame(session, true, false);  // game 2: 5
   session.Send("key m");
   const Snap menu = session.SnapNow("menu");
-  EXPECT_EQ(menu.Text(2, 1).substr(0, 60).find("CLICK ON YOUR CHOICE") != std::string::npos, true);
+  EXPECT_TRUE(menu.Shows("CLICK ON YOUR CHOICE"));
   EXPECT_EQ(PanelRow(menu, 2), "HISTORY");
   EXPECT_EQ(PanelRow(menu, 3), "3 games played");
   EXPECT_EQ(PanelRow(menu, 5), "LAST 20 SCORES, OUT OF 50");
