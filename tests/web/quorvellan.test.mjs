@@ -82,6 +82,17 @@ async function press(page, key) {
   await page.keyboard.press(key);
 }
 
+// A key of the keypad as the browser reports it: with NumLock off the 2 comes as ArrowDown with
+// the code Numpad2, with NumLock on as the digit.
+async function pressKeypad(page, key, code, keyCode) {
+  await ready(page);
+  page.cdp ??= await page.context().newCDPSession(page);
+  const text = key.length === 1 ? key : undefined;
+  for (const type of ['keyDown', 'keyUp'])
+    await page.cdp.send('Input.dispatchKeyEvent',
+                        { type, key, code, windowsVirtualKeyCode: keyCode, location: 3, text });
+}
+
 // Clicks the program's pixel (x, y) on the scaled canvas.
 async function click(page, x, y) {
   await ready(page);
@@ -176,6 +187,27 @@ test('title, menu and documents by keys and clicks', async () => {
   await waitFor(page, firstLine('notation.txt'));
   await click(page, 300, 342);  // Main, the second slot of a three-button bar
   await waitFor(page, 'CLICK ON YOUR CHOICE');
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('the keypad arrows with NumLock off move the highlight; with NumLock on it types digits',
+     async () => {
+  const context = await newContext();
+  const page = await openPage(context);
+  await waitFor(page, 'QUORVELLAN 1.22');
+  await press(page, 'n');
+  await waitFor(page, 'CLICK ON YOUR CHOICE');
+  await press(page, '4');
+  await waitFor(page, 'SELECT A GAME');
+  await pressKeypad(page, 'ArrowDown', 'Numpad2', 40);
+  await pressKeypad(page, 'ArrowDown', 'Numpad2', 40);
+  await pressKeypad(page, 'ArrowUp', 'Numpad8', 38);
+  await pressKeypad(page, 'ArrowDown', 'Numpad2', 40);
+  await pressKeypad(page, '2', 'Numpad2', 98);  // a digit: the highlight stays on game 3
+  await press(page, 'Enter');
+  const rows = await waitFor(page, 'CLICK OR PRESS ANY KEY TO CONTINUE');
+  assert.ok(rows.some((row) => row.trim() === 'Paulsen'), rows.join('\n'));  // Paulsen-Morphy
   assert.deepEqual(page.errors, []);
   await context.close();
 });

@@ -50,8 +50,8 @@ void TogglePanel();
 void ToggleFullScreen();
 
 // The key text of a key without a character, or "" (Enter, Esc, Backspace, Tab, the arrows,
-// Home, End, PgUp, PgDn, Ins, Del, F1 to F10).
-std::string SpecialKeyText(SDL_Keycode key);
+// Home, End, PgUp, PgDn, Ins, Del, F1 to F10, and the keypad's cursor keys with NumLock off).
+std::string SpecialKeyText(SDL_Keycode key, Uint16 modifiers);
 // The key text of typed UTF-8 text: one Latin-1 character, or "" when it has none.
 std::string TypedKeyText(const char* utf8);
 

@@ -102,7 +102,7 @@ void HandleKey(const SDL_KeyboardEvent& event) {
     if (!event.repeat) TogglePanel();
     return;
   }
-  const std::string text = SpecialKeyText(key);
+  const std::string text = SpecialKeyText(key, event.keysym.mod);
   if (!text.empty()) Keys.push_back(text);
 }
 
