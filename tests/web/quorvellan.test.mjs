@@ -41,8 +41,8 @@ async function openPage(context) {
   return page;
 }
 
-async function newContext() {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 960 } });
+async function newContext(options = { viewport: { width: 1280, height: 960 } }) {
+  const context = await browser.newContext(options);
   await context.route('**/*', (route) =>
     route.request().url().startsWith(origin + '/') ? route.continue() : route.abort());
   return context;
@@ -289,4 +289,67 @@ test('two tabs finishing their games at once keep both bests', async () => {
   assert.equal(fame[2].trim(), String(totals[1]), fame.join('|'));
   for (const page of tabs) assert.deepEqual(page.errors, []);
   await context.close();
+});
+
+// How much of the page the browser shows as the program drew it: the screenshot's colour at the
+// centre of each page pixel's place in the view, against the page's colour there (read from the
+// canvas, which holds the page at whole multiples).
+async function likeness(page) {
+  const box = await page.locator('#screen').boundingBox();
+  const shot = (await page.screenshot({ clip: box })).toString('base64');
+  return page.evaluate(async (shot) => {
+    const bytes = Uint8Array.from(atob(shot), (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+    const pixels = (source) => {
+      const canvas = new OffscreenCanvas(source.width, source.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(source, 0, 0);
+      return context.getImageData(0, 0, source.width, source.height).data;
+    };
+    const screen = document.getElementById('screen');
+    const [seen, drawn] = [pixels(bitmap), pixels(screen)];
+    const at = (image, x, y) =>
+      4 * (Math.floor((y + 0.5) * image.height / 350) * image.width +
+           Math.floor((x + 0.5) * image.width / 640));
+    let same = 0, total = 0;
+    for (let y = 0; y < 350; y += 3) {
+      for (let x = 0; x < 640; x += 3, ++total) {
+        const s = at(bitmap, x, y), d = at(screen, x, y);
+        same += Math.abs(seen[s] - drawn[d]) + Math.abs(seen[s + 1] - drawn[d + 1]) +
+                Math.abs(seen[s + 2] - drawn[d + 2]) < 24;
+      }
+    }
+    return same / total;
+  }, shot);
+}
+
+// The canvas fills the window at 4:3, not only at whole multiples of 640 x 480: the page is
+// drawn at the next whole multiple and smoothed down to the view, so it stays crisp at any size,
+// and a click reaches the pixel under it.
+test('the page fills any window at 4:3, crisp', async () => {
+  const windows = [[1280, 800, 1], [1366, 657, 1], [800, 600, 1.5], [700, 900, 1], [1920, 1080, 2]];
+  for (const [width, height, scale] of windows) {
+    const context = await newContext({ viewport: { width, height }, deviceScaleFactor: scale });
+    const page = await openPage(context);
+    const size = `${width} x ${height} at ${scale}`;
+    await waitFor(page, 'QUORVELLAN 1.22');
+    await settled(page);
+    const box = await page.locator('#screen').boundingBox();
+    const view = Math.min(width, height * 4 / 3);
+    assert.ok(Math.abs(box.width - view) < 1 && Math.abs(box.height - view * 3 / 4) < 1,
+              `${size}: ${JSON.stringify(box)}`);
+    assert.ok(Math.abs(2 * box.x + box.width - width) < 2 &&
+              Math.abs(2 * box.y + box.height - height) < 2, `${size}: ${JSON.stringify(box)}`);
+    const drawn = await page.locator('#screen').evaluate((canvas) => [canvas.width, canvas.height]);
+    assert.deepEqual(drawn, [640 * Math.ceil(view * scale / 640),
+                             350 * Math.ceil(view * 3 / 4 * scale / 350)], size);
+    const shown = await likeness(page);
+    assert.ok(shown > 0.97, `${size}: ${shown}`);
+    await press(page, 'n');
+    await waitFor(page, 'CLICK ON YOUR CHOICE');
+    await click(page, 300, 70);  // NOTATION
+    await waitFor(page, firstLine('notation.txt'));
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  }
 });

@@ -4,7 +4,7 @@ Module.qv = (function () {
   const W = 640, H = 350;
   const keys = [];
   const pointer = { x: 0, y: 0, buttons: 0, latched: 0 };
-  let canvas = null, context = null, image = null, restartRequested = false;
+  let canvas = null, context = null, page = null, image = null, restartRequested = false;
 
   const named = {
     Enter: [13], Escape: [27], Backspace: [8], Tab: [9],
@@ -21,14 +21,37 @@ Module.qv = (function () {
     return null;
   }
 
+  // The view: the largest rectangle of the shown area's shape (areaW x areaH) that fits the
+  // room. The page is shown at 4:3, 640 x 480, as on a monitor of its day.
+  function fitArea(roomW, roomH, areaW, areaH) {
+    const scale = Math.min(roomW / areaW, roomH / areaH);
+    return { width: areaW * scale, height: areaH * scale };
+  }
+
+  // Sharp bilinear: the page is drawn at whole multiples at least as large as the view, pixel
+  // by pixel, and the browser smooths that down to the view, so every page pixel keeps its
+  // share of the view and no column is doubled where its neighbour is not.
+  function wholeFactors(viewW, viewH, pixelsW, pixelsH) {
+    const factor = (view, pixels) => Math.max(1, Math.min(8, Math.ceil(view / pixels - 1e-9)));
+    return { sx: factor(viewW, pixelsW), sy: factor(viewH, pixelsH) };
+  }
+
+  function present() {
+    context.imageSmoothingEnabled = false;
+    context.drawImage(page, 0, 0, canvas.width, canvas.height);
+  }
+
   function fit() {
     const ratio = window.devicePixelRatio || 1;
-    const room = Math.min(window.innerWidth, window.innerHeight * 4 / 3) * ratio;
-    const whole = Math.floor(room / W);
-    const width = (whole >= 1 ? whole * W : room) / ratio;
-    canvas.style.width = width + 'px';
-    canvas.style.height = width * 3 / 4 + 'px';
-    canvas.style.imageRendering = whole >= 1 ? 'pixelated' : 'auto';
+    const view = fitArea(window.innerWidth, window.innerHeight, 640, 480);
+    const { sx, sy } = wholeFactors(view.width * ratio, view.height * ratio, W, H);
+    if (canvas.width !== W * sx || canvas.height !== H * sy) {
+      canvas.width = W * sx;
+      canvas.height = H * sy;
+      present();
+    }
+    canvas.style.width = view.width + 'px';
+    canvas.style.height = view.height + 'px';
   }
 
   function place(event) {
@@ -42,7 +65,10 @@ Module.qv = (function () {
   function attach() {
     canvas = document.getElementById('screen');
     context = canvas.getContext('2d');
-    image = context.createImageData(W, H);
+    page = document.createElement('canvas');  // the program's page, one pixel for each
+    page.width = W;
+    page.height = H;
+    image = page.getContext('2d').createImageData(W, H);
     fit();
     window.addEventListener('resize', fit);
     document.addEventListener('keydown', (event) => {
@@ -94,7 +120,8 @@ Module.qv = (function () {
     showPointer(visible) { canvas.style.cursor = visible ? 'default' : 'none'; },
     draw(rgba) {
       image.data.set(rgba);
-      context.putImageData(image, 0, 0);
+      page.getContext('2d').putImageData(image, 0, 0);
+      present();
     },
     ended(message) {
       document.getElementById('ended-text').textContent = message;
