@@ -144,17 +144,27 @@ bool RunOne(Child& engine, const Search& s, Result& result) {
   return ReadLines(engine, result);
 }
 
+// Reads up to "uciok", keeping the engine's name from "id name".
+bool Introduce(Child& engine, std::string& name) {
+  std::string line;
+  while (ReadLine(engine, line)) {
+    if (line.rfind("id name ", 0) == 0) name = line.substr(8);
+    if (line.rfind("uciok", 0) == 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-bool Pool::Start(const std::string& enginePath, int count, int hash, std::string& reason) {
+bool Pool::Start(const std::string& enginePath, int count, int hashMb, std::string& reason) {
   Stop();
-  path = enginePath;
+  path = enginePath, hash = hashMb, name = enginePath;
   for (int i = 0; i < count; ++i) {
     Child& engine = engines.emplace_back();
     if (!StartChild(engine, path, reason))
       return engines.pop_back(), reason = "cannot start the engine " + path + ": " + reason, false;
     WriteLine(engine, "uci");
-    if (!WaitFor(engine, "uciok"))
+    if (!Introduce(engine, name))
       return reason = "the engine " + path + " does not speak UCI", false;
     WriteLine(engine, "setoption name Threads value 1");
     WriteLine(engine, "setoption name Hash value " + std::to_string(hash));

@@ -84,9 +84,13 @@ class Pool {
   bool Run(const std::vector<Search>& searches, std::vector<Result>& results, std::string& reason,
            const Progress& progress = {});
   void Stop();
+  // The engine's name as it gives it ("Stockfish 15.1"), and the hash each engine has.
+  const std::string& Name() const { return name; }
+  int Hash() const { return hash; }
 
  private:
-  std::string path;
+  std::string path, name;
+  int hash = 0;
   std::vector<Child> engines;
 };
 

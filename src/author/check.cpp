@@ -229,7 +229,8 @@ void CheckFolder(Report& report) {
         report.Add(catalogue, int(i) + 1, "a comma outside double quotes splits this line in two");
     std::string names[Games + 1], descriptions[Games + 1];
     const int count = ReadCatalogue(names, descriptions, report);
-    if (count != Games) report.Add(catalogue, 2 * count, std::to_string(count) + " games, not 40");
+    // The program lists a short last page as it stands: a quiz may have fewer than 40 games.
+    if (count == 0) report.Add(catalogue, 1, "the catalogue lists no game");
     CheckCatalogueNames(names, count, report);
     for (int g = 1; g <= count; ++g) {
       CheckDescription(catalogue, 2 * g, descriptions[g], g, g > GamesPerPage, report);

@@ -1,5 +1,6 @@
 // quorvellan-author: makes game records from annotated PGN, checks a folder of game files,
-// reviews records' questions with a UCI engine and plays lines on a board with it.
+// reviews records' questions with a UCI engine, plays lines on a board with it, and makes a
+// whole quiz folder from a collection of games.
 #include <algorithm>
 #include <filesystem>
 #include <iomanip>
@@ -11,6 +12,7 @@
 #include "author/check.h"
 #include "author/options.h"
 #include "author/pgn.h"
+#include "author/quizmaker.h"
 #include "author/record.h"
 #include "author/review.h"
 #include "author/system.h"
@@ -27,7 +29,10 @@ const char* const Usage =
     "       quorvellan-author review [--depth D] [--threads T] [--hash MB] [--engine PATH]\n"
     "                                [--game K] [--suggest] [--summary] RECORD|GAME.pgn|DIR...\n"
     "       quorvellan-author line [--ply N] [--moves \"SAN ...\"] [--depth D] [--multipv K]\n"
-    "                              [--hash MB] [--engine PATH] [--game K] RECORD|GAME.pgn\n";
+    "                              [--hash MB] [--engine PATH] [--game K] RECORD|GAME.pgn\n"
+    "       quorvellan-author quiz GAMES.pgn --out FOLDER [--side white|black|winner]\n"
+    "                              [--questions N] [--depth D] [--threads T] [--games N]\n"
+    "                              [--hash MB] [--engine PATH]\n";
 
 int Print(const Report& report) {
   for (const auto& message : report.messages) std::cerr << message << "\n";
@@ -237,6 +242,17 @@ int PlayLine(const Options& o) {
   return 0;
 }
 
+int Quiz(const Options& o) {
+  QuizSettings settings;
+  settings.engine = EnginePath(o);
+  if (settings.engine.empty()) return 1;
+  settings.out = o.out, settings.depth = o.depth, settings.hash = o.hash;
+  settings.questions = o.questions, settings.games = o.games;
+  settings.side = o.side == "white" ? Chess::White : o.side == "black" ? Chess::Black : -1;
+  settings.threads = o.threads ? o.threads : int(std::max(1u, std::thread::hardware_concurrency()));
+  return MakeQuiz(o.paths[0], settings, std::cerr);
+}
+
 int Check(const Options& o) {
   std::string reason;
   const std::string& path = o.paths[0];
@@ -263,6 +279,7 @@ int main(int argc, char** argv) {
   if (o.command == "check") return Author::Check(o);
   if (o.command == "review") return Author::Review(o);
   if (o.command == "line") return Author::PlayLine(o);
+  if (o.command == "quiz") return Author::Quiz(o);
   std::cerr << Author::Usage;
   return 2;
 }

@@ -17,7 +17,11 @@ const Number Numbers[] = {
     {"--game", &Options::game, 1, 100000},    {"--depth", &Options::depth, 1, 200},
     {"--threads", &Options::threads, 1, 256}, {"--hash", &Options::hash, 1, 65536},
     {"--ply", &Options::ply, 0, 10000},       {"--multipv", &Options::multipv, 1, 500},
+    {"--questions", &Options::questions, 6, 25}, {"--games", &Options::games, 1, 40},
 };
+
+// The depth each command searches at unless told: quiz searches many more positions.
+constexpr int ReviewDepth = 24, QuizDepth = 20;
 
 // The options each command takes, beside its paths.
 bool Takes(const std::string& command, const std::string& option) {
@@ -26,6 +30,7 @@ bool Takes(const std::string& command, const std::string& option) {
       {"check", ""},
       {"review", "--depth --threads --hash --engine --game --suggest --summary"},
       {"line", "--ply --moves --depth --multipv --hash --engine --game"},
+      {"quiz", "--out --side --questions --depth --threads --games --hash --engine"},
   };
   for (const auto& [name, options] : table)
     if (name == command)
@@ -87,10 +92,18 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       o.number = value;
     } else if (arg == "--engine") {
       o.engine = value;
+    } else if (arg == "--out") {
+      o.out = value;
+    } else if (arg == "--side") {
+      if (value != "white" && value != "black" && value != "winner")
+        return error = "--side takes white, black or winner, not \"" + value + "\"", false;
+      o.side = value;
     } else if (arg == "--moves") {
       o.moves = Words(value);
     }
   }
+  if (!o.depth) o.depth = o.command == "quiz" ? QuizDepth : ReviewDepth;
+  if (o.command == "quiz" && o.out.empty()) return error = "quiz needs --out FOLDER", false;
   const bool many = o.command == "review";
   if (o.paths.empty() || (!many && o.paths.size() > 1))
     return error = o.command + (many ? " needs a file or folder" : " takes one file or folder"),

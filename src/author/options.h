@@ -6,9 +6,10 @@
 namespace Author {
 
 struct Options {
-  std::string command, number = "NN", engine;
+  std::string command, number = "NN", engine, out, side = "winner";
   std::vector<std::string> paths, moves;
-  int game = 0, depth = 24, threads = 0, hash = 16, ply = 0, multipv = 3;
+  int game = 0, depth = 0, threads = 0, hash = 16, ply = 0, multipv = 3;  // depth 0: the default
+  int questions = 8, games = 40;
   bool suggest = false, summary = false;
 };
 

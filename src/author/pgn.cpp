@@ -1,6 +1,7 @@
 #include "author/pgn.h"
 
 #include <cctype>
+#include <cstdlib>
 
 namespace Author {
 
@@ -145,6 +146,54 @@ bool ReadPgn(const std::string& text, std::vector<PgnGame>& games, std::string& 
     games.push_back(game);
   }
   return true;
+}
+
+namespace {
+
+// The text split where a game's tags begin: a line starting with "[" after one that does not.
+std::vector<std::pair<int, std::string>> Pieces(const std::string& text) {
+  std::vector<std::pair<int, std::string>> pieces;
+  std::size_t start = 0;
+  int line = 1, startLine = 1;
+  bool inTags = false, moves = false;
+  for (std::size_t at = 0; at < text.size();) {
+    auto end = text.find('\n', at);
+    end = end == std::string::npos ? text.size() : end + 1;
+    const bool tag = text[at] == '[';
+    if (tag && !inTags && moves) {
+      pieces.emplace_back(startLine, text.substr(start, at - start));
+      start = at, startLine = line, moves = false;
+    }
+    const bool blank = text.find_first_not_of(" \t\r\n", at) >= end;
+    if (!blank) inTags = tag, moves = moves || !tag;
+    at = end, ++line;
+  }
+  pieces.emplace_back(startLine, text.substr(start));
+  return pieces;
+}
+
+void MoveLines(PgnGame& game, int by) {
+  game.line += by;
+  for (auto& m : game.moves) m.line += by, m.commentLine += m.commentLine ? by : 0;
+}
+
+}  // namespace
+
+void ReadPgnGames(const std::string& text, std::vector<PgnGame>& games,
+                  std::vector<std::string>& errors) {
+  std::string error;
+  if (ReadPgn(text, games, error)) return;
+  games.clear();
+  for (const auto& [first, piece] : Pieces(text)) {
+    std::vector<PgnGame> found;
+    if (!ReadPgn(piece, found, error)) {
+      const auto colon = error.find(':');
+      const int line = std::atoi(error.substr(0, colon).c_str()) + first - 1;
+      errors.push_back(std::to_string(line) + error.substr(colon));
+      continue;
+    }
+    for (auto& game : found) MoveLines(game, first - 1), games.push_back(game);
+  }
 }
 
 std::string Tag(const PgnGame& game, const std::string& name) {

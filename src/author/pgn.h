@@ -22,6 +22,11 @@ struct PgnGame {
 
 // Splits PGN text into games; false, with "LINE: reason", on a syntax error.
 bool ReadPgn(const std::string& text, std::vector<PgnGame>& games, std::string& error);
+// Splits PGN text into games as ReadPgn does, but goes on after a game it cannot read: each
+// such game's problem goes to `errors` as "LINE: reason", and reading starts again at the
+// next game's tags.
+void ReadPgnGames(const std::string& text, std::vector<PgnGame>& games,
+                  std::vector<std::string>& errors);
 // The tag's value, or "" when the game has none.
 std::string Tag(const PgnGame& game, const std::string& name);
 

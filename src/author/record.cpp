@@ -22,15 +22,6 @@ std::string Pad(std::string text, std::size_t width) {
   return text;
 }
 
-// Adds a field from its column (counted from 1), or after one blank when the text before
-// has reached it.
-void Column(std::string& text, const std::string& field, std::size_t column) {
-  if (text.size() < column - 1)
-    text = Pad(text, column - 1);
-  else if (text.back() != ' ')
-    text += ' ';
-  text += field;
-}
 
 struct Annotation {
   int points = 0;
@@ -87,30 +78,12 @@ bool QuestionItem(Chess::Position& pos, Move m, const PgnMove& pm, RecordChecker
     report.Add(file, pm.commentLine, reason);
     return false;
   }
-  const std::string movePart =
-      m.kind == Chess::Castling ? CastlingText(m) + " " : Chess::ToCoordinate(m).substr(0, 4);
-  std::string line = movePart + char('0' + a.points);
-  for (int k = 1; k <= CandidateWidth; ++k) line += Pad(candidates[k], CandidateWidth);
-  checker.QuestionLine(pm.line, movePart, a.points, candidates, a.explanation, pm.commentLine);
+  const std::string line = QuestionLineText(m, a.points, candidates);
+  checker.QuestionLine(pm.line, line.substr(0, 4), a.points, candidates, a.explanation,
+                       pm.commentLine);
   lines.push_back(line);
   lines.push_back(a.explanation);
   return true;
-}
-
-std::string Surname(const std::string& name) { return Collapse(name.substr(0, name.find(','))); }
-
-std::string Year(const PgnGame& game) {
-  for (const std::string tag : {"Date", "Round"}) {
-    const std::string year = Tag(game, tag).substr(0, 4);
-    if (year.size() == 4 && std::all_of(year.begin(), year.end(), ::isdigit)) return year;
-  }
-  return "";
-}
-
-// ReadItem drops trailing blanks, so the result is right-aligned to fill the last four places.
-std::string ResultText(const std::string& result) {
-  if (result == "1/2-1/2") return "draw";
-  return Pad("", 4 - std::min<std::size_t>(4, result.size())) + result;
 }
 
 }  // namespace
@@ -134,7 +107,7 @@ bool MakeRecord(const PgnGame& game, RecordChecker& checker, std::vector<std::st
     if (IsAnnotation(pm.comment)) {
       if (!QuestionItem(pos, m, pm, checker, lines, file, report)) return false;
     } else {
-      lines.push_back(m.kind == Chess::Castling ? CastlingText(m) : Chess::ToCoordinate(m));
+      lines.push_back(MoveLineText(m));
       checker.MoveLine(pm.line, lines.back());
     }
     Chess::Undo undo;
@@ -142,6 +115,43 @@ bool MakeRecord(const PgnGame& game, RecordChecker& checker, std::vector<std::st
   }
   checker.Finish(game.moves.empty() ? game.line : game.moves.back().line);
   return true;
+}
+
+std::string Surname(const std::string& name) { return Collapse(name.substr(0, name.find(','))); }
+
+std::string Year(const PgnGame& game) {
+  for (const std::string tag : {"Date", "Round"}) {
+    const std::string year = Tag(game, tag).substr(0, 4);
+    if (year.size() == 4 && std::all_of(year.begin(), year.end(), ::isdigit)) return year;
+  }
+  return "";
+}
+
+// ReadItem drops trailing blanks, so the result is right-aligned to fill the last four places.
+std::string ResultText(const std::string& result) {
+  if (result == "1/2-1/2") return "draw";
+  return Pad("", 4 - std::min<std::size_t>(4, result.size())) + result;
+}
+
+void Column(std::string& text, const std::string& field, std::size_t column) {
+  if (text.size() < column - 1)
+    text = Pad(text, column - 1);
+  else if (text.back() != ' ')
+    text += ' ';
+  text += field;
+}
+
+std::string MoveLineText(Move m) {
+  return m.kind == Chess::Castling ? CastlingText(m) : Chess::ToCoordinate(m);
+}
+
+std::string QuestionLineText(Move m, int points,
+                             const std::string (&candidates)[CandidateWidth + 1]) {
+  std::string line =
+      (m.kind == Chess::Castling ? CastlingText(m) + " " : Chess::ToCoordinate(m).substr(0, 4)) +
+      char('0' + points);
+  for (int k = 1; k <= CandidateWidth; ++k) line += Pad(candidates[k], CandidateWidth);
+  return line;
 }
 
 std::string RecordText(const std::vector<std::string>& lines) {

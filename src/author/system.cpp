@@ -1,5 +1,6 @@
 #include "author/system.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -28,6 +30,48 @@ bool ReadTextFile(const std::string& path, std::string& contents, std::string& r
 bool IsFile(const std::string& path) {
   struct stat st;
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool MakeFolders(const std::string& path, std::string& reason) {
+  std::error_code error;
+  std::filesystem::create_directories(path, error);
+  if (error) return reason = error.message(), false;
+  return true;
+}
+
+namespace {
+
+bool WriteAll(int fd, const std::string& text) {
+  for (std::size_t done = 0; done < text.size();) {
+    const ssize_t n = write(fd, text.data() + done, text.size() - done);
+    if (n <= 0) return false;
+    done += std::size_t(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool AppendToFile(const std::string& path, const std::string& text, std::string& reason) {
+  const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return reason = std::strerror(errno), false;
+  const bool written = WriteAll(fd, text);
+  if (!written) reason = std::strerror(errno);
+  close(fd);
+  return written;
+}
+
+bool WriteFileWhole(const std::string& path, const std::string& text, std::string& reason) {
+  const std::string temporary = path + ".new";
+  const int fd = open(temporary.c_str(), O_WRONLY | O_TRUNC | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return reason = std::strerror(errno), false;
+  bool written = WriteAll(fd, text);
+  if (!written) reason = std::strerror(errno);
+  if (close(fd) != 0 && written) written = false, reason = std::strerror(errno);
+  if (written && rename(temporary.c_str(), path.c_str()) != 0)
+    written = false, reason = std::strerror(errno);
+  if (!written) unlink(temporary.c_str());
+  return written;
 }
 
 bool ChangeFolder(const std::string& path, std::string& reason) {

@@ -9,6 +9,15 @@ namespace Author {
 bool ReadTextFile(const std::string& path, std::string& contents, std::string& reason);
 // True when the path names a regular file.
 bool IsFile(const std::string& path);
+// Makes the folder and the folders above it that are missing; false, with the reason, when
+// it cannot.
+bool MakeFolders(const std::string& path, std::string& reason);
+// Adds the text at the end of the file in one write, so that two runs adding at once do not
+// mix their lines; false, with the reason, when it cannot.
+bool AppendToFile(const std::string& path, const std::string& text, std::string& reason);
+// Writes the file whole: the text goes to a file beside it that is then renamed over it, so a
+// write cut short leaves the old file; false, with the reason, when it cannot.
+bool WriteFileWhole(const std::string& path, const std::string& text, std::string& reason);
 // Makes the folder the working folder, where the program's file channel looks.
 bool ChangeFolder(const std::string& path, std::string& reason);
 // The path of an executable found on PATH, else the fallback when it exists, else "".

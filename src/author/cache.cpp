@@ -1,0 +1,119 @@
+#include "author/cache.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include "author/system.h"
+
+namespace Author::Analysis {
+
+namespace {
+
+// The file holds one search a line: the key, 16 hexadecimal digits of a 64-bit FNV-1a hash of
+// the search's description, a blank, and the result: its lines joined by ";", each "cp N" or
+// "mate N" and the moves in coordinates, or "-" for a position without moves. Lines that do
+// not read so (cut short by a run that stopped) are skipped.
+std::string Hash(const std::string& text) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+  char digits[17];
+  std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(h));
+  return digits;
+}
+
+std::string Write(const Result& result) {
+  if (result.empty()) return "-";
+  std::string text;
+  for (const Line& line : result) {
+    if (!text.empty()) text += ";";
+    text += (line.score.mate ? "mate " : "cp ") + std::to_string(line.score.value);
+    for (const auto& m : line.pv) text += " " + m;
+  }
+  return text;
+}
+
+bool Read(const std::string& text, Result& result) {
+  result.clear();
+  if (text == "-") return true;
+  std::istringstream lines(text);
+  for (std::string one; std::getline(lines, one, ';');) {
+    std::istringstream in(one);
+    std::string kind;
+    Line line;
+    if (!(in >> kind >> line.score.value) || (kind != "cp" && kind != "mate")) return false;
+    line.score.mate = kind == "mate";
+    for (std::string m; in >> m;) line.pv.push_back(m);
+    if (line.pv.empty()) return false;
+    result.push_back(line);
+  }
+  return !result.empty();
+}
+
+}  // namespace
+
+std::string Cache::Key(const Search& s) const {
+  std::string text = engine + "|" + s.fen + "|";
+  for (const auto& m : s.moves) text += m + " ";
+  text += "|" + std::to_string(s.depth) + "|" + std::to_string(s.lines) + "|";
+  for (const auto& m : s.only) text += m + " ";
+  return Hash(text);
+}
+
+bool Cache::Open(const std::string& file, const Pool& pool, std::string& reason) {
+  const auto slash = file.find_last_of('/');
+  if (slash != std::string::npos && !MakeFolders(file.substr(0, slash), reason)) return false;
+  path = file;
+  engine = pool.Name() + "|hash " + std::to_string(pool.Hash());
+  std::string text, ignored;
+  if (!ReadTextFile(path, text, ignored)) return true;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    const auto blank = line.find(' ');
+    Result result;
+    if (blank == 16 && Read(line.substr(17), result)) known[line.substr(0, 16)] = result;
+  }
+  return true;
+}
+
+bool Cache::Find(const Search& search, Result& result) const {
+  const auto found = known.find(Key(search));
+  if (found == known.end()) return false;
+  result = found->second;
+  return true;
+}
+
+void Cache::Keep(const Search& search, const Result& result) {
+  const std::string key = Key(search);
+  known[key] = result;
+  std::string ignored;
+  AppendToFile(path, key + " " + Write(result) + "\n", ignored);
+}
+
+std::string CachePath() {
+  const char* xdg = std::getenv("XDG_CACHE_HOME");
+  const char* home = std::getenv("HOME");
+  if (xdg && *xdg == '/') return std::string(xdg) + "/quorvellan/analysis.txt";
+  if (home && *home) return std::string(home) + "/.cache/quorvellan/analysis.txt";
+  return "";
+}
+
+bool RunCached(Pool& pool, Cache* cache, const std::vector<Search>& searches,
+               std::vector<Result>& results, std::string& reason, const Pool::Progress& progress) {
+  results.assign(searches.size(), {});
+  std::vector<Search> missing;
+  std::vector<std::size_t> where;
+  for (std::size_t i = 0; i < searches.size(); ++i)
+    if (!cache || !cache->Find(searches[i], results[i]))
+      missing.push_back(searches[i]), where.push_back(i);
+  std::vector<Result> found;
+  if (!missing.empty() && !pool.Run(missing, found, reason, progress)) return false;
+  for (std::size_t k = 0; k < missing.size(); ++k) {
+    results[where[k]] = found[k];
+    if (cache) cache->Keep(missing[k], found[k]);
+  }
+  return true;
+}
+
+}  // namespace Author::Analysis

@@ -1,0 +1,406 @@
+#include "author/explain.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "author/rules.h"
+
+namespace Author::Explain {
+
+namespace {
+
+using Chess::Move;
+using Chess::PieceType;
+
+constexpr int Window = 10;  // half-moves of a line within which its material is read
+constexpr int Value[7] = {0, 1, 3, 3, 5, 9, 0};
+const char* const PieceName[7] = {"", "pawn", "knight", "bishop", "rook", "queen", "king"};
+
+struct Counts {
+  int of[2][7] = {};
+};
+
+Counts Count(const Chess::Position& p) {
+  Counts c;
+  for (int sq = 0; sq < 128; ++sq)
+    if (Chess::OnBoard(sq) && p.board[sq])
+      ++c.of[Chess::ColourOf(p.board[sq])][Chess::TypeOf(p.board[sq])];
+  return c;
+}
+
+int Balance(const Counts& c, Chess::Colour side) {
+  int sum = 0;
+  for (int t = Chess::Pawn; t <= Chess::Queen; ++t)
+    sum += Value[t] * (c.of[side][t] - c.of[side ^ 1][t]);
+  return sum;
+}
+
+std::string San(Chess::Position& pos, Move m) {
+  std::string san = Chess::ToSan(pos, m);
+  for (auto& c : san)
+    if (c == 'O') c = '0';
+  return san;
+}
+
+std::string Number(int n) {
+  static const char* const words[] = {"", "a", "two", "three", "four", "five", "six", "seven"};
+  return n >= 1 && n <= 7 ? words[n] : std::to_string(n);
+}
+
+// "a knight", "two pawns", "the queen", "both rooks".
+std::string Pieces(int count, int type) {
+  const std::string name = PieceName[type];
+  if (count == 1) return (type == Chess::Queen ? "the " : "a ") + name;
+  if (count == 2 && (type == Chess::Rook || type == Chess::Bishop)) return "both " + name + "s";
+  return Number(count) + " " + name + "s";
+}
+
+std::string Join(const std::vector<std::string>& items) {
+  std::string text;
+  for (std::size_t i = 0; i < items.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+  return text;
+}
+
+std::string Words(const int (&n)[7]) {
+  std::vector<std::string> items;
+  if (n[Chess::Queen]) items.push_back(Pieces(n[Chess::Queen], Chess::Queen));
+  if (n[Chess::Rook]) items.push_back(Pieces(n[Chess::Rook], Chess::Rook));
+  const int minors = n[Chess::Knight] + n[Chess::Bishop];
+  if (minors > 2)
+    items.push_back(Number(minors) + " pieces");
+  else
+    for (int t : {Chess::Knight, Chess::Bishop})
+      if (n[t]) items.push_back(Pieces(n[t], t));
+  if (n[Chess::Pawn]) items.push_back(Pieces(n[Chess::Pawn], Chess::Pawn));
+  return Join(items);
+}
+
+std::string Rest(const Outcome& o, int from, int to) {
+  std::string text;
+  for (int i = from; i < to && i < int(o.san.size()); ++i) text += (text.empty() ? "" : " ") + o.san[i];
+  return text;
+}
+
+// The piece on `from` attacks `to` in the position (pawns by their captures).
+bool Attacks(const Chess::Position& p, int from, int to) {
+  static const int knight[] = {33, 31, 18, 14, -33, -31, -18, -14};
+  static const int king[] = {1, 15, 16, 17, -1, -15, -16, -17};
+  const int piece = p.board[from];
+  const PieceType type = Chess::TypeOf(piece);
+  auto steps = [&](const int* d, int n) {
+    for (int i = 0; i < n; ++i)
+      if (from + d[i] == to) return true;
+    return false;
+  };
+  if (type == Chess::Knight) return steps(knight, 8);
+  if (type == Chess::King) return steps(king, 8);
+  if (type == Chess::Pawn) {
+    const int forward = Chess::ColourOf(piece) == Chess::White ? 16 : -16;
+    const int d[] = {forward - 1, forward + 1};
+    return steps(d, 2);
+  }
+  for (int d : king) {
+    const bool straight = d == 1 || d == -1 || d == 16 || d == -16;
+    if ((type == Chess::Rook && !straight) || (type == Chess::Bishop && straight)) continue;
+    for (int sq = from + d; Chess::OnBoard(sq); sq += d) {
+      if (sq == to) return true;
+      if (p.board[sq]) break;
+    }
+  }
+  return false;
+}
+
+std::string SideName(Chess::Colour c) { return c == Chess::White ? "White" : "Black"; }
+
+// How the side to move stands at a win percentage.
+std::string Standing(double win, Chess::Colour side) {
+  const std::string me = SideName(side), other = SideName(Chess::Colour(side ^ 1));
+  if (win < 10) return me + " is lost";
+  if (win < 30) return other + " is better";
+  if (win < 45) return other + " is slightly better";
+  if (win < 55) return "the game is level";
+  if (win < 70) return me + " is only slightly better";
+  return me + " keeps less of an edge";
+}
+
+// What the answer keeps, from its win percentage.
+std::string Keeps(double win) {
+  if (win >= 90) return "stays winning";
+  if (win >= 65) return "keeps the edge";
+  if (win >= 35) return "keeps the balance";
+  if (win >= 10) return "holds on";
+  return "is the best try";
+}
+
+// What the move does on the board without the engine: the facts a player can see.
+std::vector<std::string> Features(Chess::Position before, Move m) {
+  std::vector<std::string> found;
+  const int piece = before.board[m.from];
+  const PieceType type = Chess::TypeOf(piece);
+  const Chess::Colour side = before.side, other = Chess::Colour(side ^ 1);
+  Chess::Position after = before;
+  Chess::Undo undo;
+  after.Make(m, undo);
+  if (m.kind == Chess::Castling) return {"takes the king out of the centre"};
+  const int to = m.to, file = Chess::FileOf(to), rank = Chess::RankOf(to);
+  // What the piece attacks from its new square: pieces worth more, pieces left unguarded.
+  std::vector<std::string> targets;
+  bool king = false;
+  for (int sq = 0; sq < 128; ++sq) {
+    if (!Chess::OnBoard(sq) || !after.board[sq] || Chess::ColourOf(after.board[sq]) != other)
+      continue;
+    const PieceType t = Chess::TypeOf(after.board[sq]);
+    if (!Attacks(after, to, sq) || t == Chess::Pawn) continue;
+    if (t == Chess::King) {
+      king = true;
+    } else if (Value[t] > Value[type] || !after.Attacked(sq, other)) {
+      targets.push_back(std::string(Value[t] > Value[type] ? "the " : "the loose ") + PieceName[t]);
+    }
+  }
+  if (king && !targets.empty()) found.push_back("forks the king and " + targets[0]);
+  if (!king && targets.size() >= 2) found.push_back("forks " + targets[0] + " and " + targets[1]);
+  if (!king && targets.size() == 1) found.push_back("attacks " + targets[0]);
+  const std::string fileName(1, char('a' + file));
+  if (type == Chess::Rook || (type == Chess::Queen && found.empty())) {
+    bool mine = false, theirs = false;
+    for (int r = 0; r < 8; ++r) {
+      const int p = after.board[Chess::MakeSquare(file, r)];
+      if (p && Chess::TypeOf(p) == Chess::Pawn) (Chess::ColourOf(p) == side ? mine : theirs) = true;
+    }
+    const bool fileChanged = Chess::FileOf(m.from) != file;
+    if (type == Chess::Rook && fileChanged && !mine)
+      found.push_back(std::string("takes the ") + (theirs ? "half-open " : "open ") + fileName +
+                      "-file");
+    if (rank == (side == Chess::White ? 6 : 1) && Chess::RankOf(m.from) != rank)
+      found.push_back(std::string("puts the ") + PieceName[type] + " on the seventh rank");
+  }
+  const bool centre = (file == 3 || file == 4) && (rank == 3 || rank == 4);
+  if (centre && (type == Chess::Knight || type == Chess::Bishop) && !before.IsCapture(m))
+    found.push_back(std::string("centralises the ") + PieceName[type]);
+  if (type == Chess::Pawn && !before.IsCapture(m) && (side == Chess::White ? rank >= 4 : rank <= 3))
+    found.push_back("gains space");
+  return found;
+}
+
+struct Parts {
+  std::vector<std::string> answer, wrong;
+};
+
+std::string WithLine(const std::string& head, const std::string& line) {
+  return line.empty() ? head : head + ": " + line;
+}
+
+std::vector<std::string> AnswerParts(const Question& q, const std::string& a, Move answer) {
+  std::vector<std::string> parts;
+  const Outcome o = Read(q.before, q.answer);
+  const double win = Analysis::WinPercent(q.answer.score);
+  if (o.mate > 0) {
+    if (o.mates && o.mate == 1) return {a + " is mate"};
+    if (o.mates) parts.push_back(a + " mates in " + std::to_string(o.mate) + ": " + Rest(o, 1, o.plies));
+    parts.push_back(a + " forces mate in " + std::to_string(o.mate));
+    return parts;
+  }
+  if (o.gain > 0 && !o.change.empty()) {
+    const std::string head = a + " wins " + o.change;
+    if (o.plies > 1) parts.push_back(WithLine(head, Rest(o, 1, o.plies)));
+    parts.push_back(head);
+  }
+  if (!q.threat.pv.empty() && o.gain >= 0 && q.answer.score.Ordered() > 0 - Analysis::MateValue / 2) {
+    Chess::Position passed = q.before;
+    passed.side = Chess::Colour(passed.side ^ 1);
+    passed.enPassant = Chess::NoSquare;
+    const Outcome t = Read(passed, q.threat);
+    Move first;
+    std::string reason;
+    const bool read = !t.san.empty() && Chess::FromCoordinate(passed, q.threat.pv[0], first, reason);
+    if (read && t.mate > 0 && o.mate >= 0) {
+      parts.push_back(a + " stops " + (t.mates && t.mate == 1 ? "the mate " + t.san[0]
+                                                             : "a mate that begins " + t.san[0]));
+      parts.push_back(a + " stops a mate");
+    } else if (read && t.gain > 0 && !t.change.empty()) {
+      if (first.to == answer.from && passed.IsCapture(first)) {
+        parts.push_back(a + " saves the " + PieceName[Chess::TypeOf(q.before.board[answer.from])] +
+                        " from " + t.san[0]);
+        parts.push_back(a + " saves the " + PieceName[Chess::TypeOf(q.before.board[answer.from])]);
+      } else {
+        parts.push_back(a + " stops " + t.san[0] + ", which wins " + t.change);
+        parts.push_back(a + " stops " + t.san[0]);
+      }
+    }
+  }
+  for (const auto& feature : Features(q.before, answer)) {
+    parts.push_back(a + " " + feature + " and " + Keeps(win));
+    parts.push_back(a + " " + feature);
+  }
+  parts.push_back(a + " " + Keeps(win));
+  return parts;
+}
+
+std::vector<std::string> WrongParts(const Question& q, const std::string& c) {
+  std::vector<std::string> parts;
+  if (q.wrong.pv.size() < 1) return parts;
+  const Outcome o = Read(q.before, q.wrong);
+  const std::string reply = o.san.size() > 1 ? o.san[1] : "";
+  if (o.mate < 0) {
+    if (o.mates) parts.push_back(c + " allows mate: " + Rest(o, 1, o.plies));
+    parts.push_back(c + " allows mate in " + std::to_string(-o.mate));
+    return parts;
+  }
+  if (o.gain < 0 && !o.change.empty()) {
+    const std::string head = c + " loses " + o.change;
+    if (o.plies == 2) parts.push_back(head + " to " + reply);
+    if (o.plies > 2) parts.push_back(WithLine(head, Rest(o, 1, o.plies)));
+    parts.push_back(head);
+  }
+  if (!reply.empty()) {
+    const std::string standing =
+        Standing(Analysis::WinPercent(q.wrong.score), q.before.side);
+    parts.push_back("after " + c + " " + reply + " " + standing);
+    parts.push_back(c + " fails to " + reply);
+  }
+  return parts;
+}
+
+// The move as a phrase that names no square, for when its own text would name a move of the
+// next question: "the knight move", "taking with the pawn", "castling".
+std::string Plain(Chess::Position& pos, Move m) {
+  if (m.kind == Chess::Castling) return "Castling";
+  const std::string piece = PieceName[Chess::TypeOf(pos.board[m.from])];
+  return pos.IsCapture(m) ? "Taking with the " + piece : "The " + piece + " move";
+}
+
+bool Names(const std::string& text, const std::vector<std::string>& moves) {
+  for (const auto& move : moves)
+    if (!move.empty() && NamesMove(text, move)) return true;
+  return false;
+}
+
+}  // namespace
+
+std::string MaterialWords(const int (&wonIn)[7], const int (&givenIn)[7]) {
+  int won[7], given[7];
+  for (int t = 0; t < 7; ++t) won[t] = wonIn[t], given[t] = givenIn[t];
+  for (int t = 0; t < 7; ++t)
+    if (won[t] < 0 || given[t] < 0) return "";  // a promotion: no plain words for it
+  // Like for like cancels out, a knight against a bishop too.
+  for (int t = Chess::Pawn; t <= Chess::Queen; ++t) {
+    const int both = std::min(won[t], given[t]);
+    won[t] -= both, given[t] -= both;
+  }
+  for (auto [a, b] : {std::pair{Chess::Knight, Chess::Bishop}, {Chess::Bishop, Chess::Knight}}) {
+    const int both = std::min(won[a], given[b]);
+    won[a] -= both, given[b] -= both;
+  }
+  const int minorsGiven = given[Chess::Knight] + given[Chess::Bishop];
+  const bool exchange = won[Chess::Rook] == 1 && !won[Chess::Queen] && !won[Chess::Knight] &&
+                        !won[Chess::Bishop] && minorsGiven == 1 && !given[Chess::Rook] &&
+                        !given[Chess::Queen];
+  if (exchange) {
+    int pawns[7] = {};
+    pawns[Chess::Pawn] = won[Chess::Pawn];
+    int lost[7] = {};
+    lost[Chess::Pawn] = given[Chess::Pawn];
+    std::string text = "the exchange";
+    if (pawns[Chess::Pawn]) text += " and " + Words(pawns);
+    if (lost[Chess::Pawn]) text += " for " + Words(lost);
+    return text;
+  }
+  const std::string w = Words(won), g = Words(given);
+  if (w.empty()) return "";
+  return g.empty() ? w : w + " for " + g;
+}
+
+Outcome Read(Chess::Position pos, const Analysis::Line& line) {
+  Outcome o;
+  const Chess::Colour side = pos.side;
+  const Counts start = Count(pos);
+  std::vector<Counts> counts{start};
+  std::vector<bool> captures;  // the half-move at index k captures or promotes
+  for (const auto& text : line.pv) {
+    Move m;
+    std::string reason;
+    if (!Chess::FromCoordinate(pos, text, m, reason)) break;
+    captures.push_back(pos.IsCapture(m) || m.kind == Chess::Promotion);
+    o.san.push_back(San(pos, m));
+    Chess::Undo undo;
+    pos.Make(m, undo);
+    counts.push_back(Count(pos));
+  }
+  const int n = int(o.san.size());
+  if (line.score.mate) {
+    o.mate = line.score.value;
+    o.mates = n > 0 && pos.IsCheckmate() && n == 2 * std::abs(o.mate) - (o.mate > 0 ? 1 : 0);
+    o.plies = n;
+    return o;
+  }
+  // A point of the line is settled when no capture follows it.
+  auto settled = [&](int k) { return k >= 1 && (k == n || !captures[std::size_t(k)]); };
+  auto gainAt = [&](int k) { return Balance(counts[std::size_t(k)], side) - Balance(start, side); };
+  int last = 0;
+  for (int k = 1; k <= std::min(n, Window); ++k)
+    if (settled(k)) last = k;
+  if (!last) return o;
+  // The gain held from there to the end of the line: the least of it, or none if it changes.
+  int held = gainAt(last), heldAt = last;
+  for (int k = last; k <= n; ++k) {
+    if (!settled(k)) continue;
+    const int g = gainAt(k);
+    if ((g > 0) != (held > 0) || (g < 0) != (held < 0)) return o;
+    if (std::abs(g) < std::abs(held)) held = g, heldAt = k;
+  }
+  if (!held) return o;
+  o.gain = held;
+  // The shortest part of the line after which the gain stands for good.
+  o.plies = last;
+  for (int k = last; k >= 1; --k) {
+    if (!settled(k)) continue;
+    const int g = gainAt(k);
+    if ((held > 0 && g < held) || (held < 0 && g > held)) break;
+    o.plies = k;
+  }
+  int won[7] = {}, given[7] = {};
+  const Counts& end = counts[std::size_t(heldAt)];
+  for (int t = Chess::Pawn; t <= Chess::Queen; ++t) {
+    won[t] = start.of[side ^ 1][t] - end.of[side ^ 1][t];
+    given[t] = start.of[side][t] - end.of[side][t];
+  }
+  o.change = held > 0 ? MaterialWords(won, given) : MaterialWords(given, won);
+  return o;
+}
+
+std::vector<std::string> Phrasings(const Question& q) {
+  Chess::Position pos = q.before;
+  Move answer, wrong;
+  std::string reason;
+  if (q.answer.pv.empty() || !Chess::FromCoordinate(pos, q.answer.pv[0], answer, reason))
+    return {};
+  const bool hasWrong = !q.wrong.pv.empty() && Chess::FromCoordinate(pos, q.wrong.pv[0], wrong, reason);
+  const std::string a = CandidateText(pos, answer);
+  std::vector<std::string> answers = AnswerParts(q, a, answer);
+  std::vector<std::string> wrongs = hasWrong ? WrongParts(q, CandidateText(pos, wrong)) : std::vector<std::string>{};
+  // Fullest first: both parts, each shortened in turn, then the answer's part alone.
+  std::vector<std::string> all;
+  const int na = int(answers.size()), nw = int(wrongs.size());
+  for (int sum = 0; sum <= na + nw - 2; ++sum)
+    for (int i = 0; i < na; ++i)
+      if (const int j = sum - i; j >= 0 && j < nw) all.push_back(answers[std::size_t(i)] + "; " + wrongs[std::size_t(j)]);
+  for (const auto& part : answers) all.push_back(part);
+  // When the moves' own texts name a move of the next question, the same without them.
+  const std::string plainA = Plain(pos, answer);
+  for (const auto& part : AnswerParts(q, plainA, answer)) all.push_back(part);
+  return all;
+}
+
+std::string Explanation(const Question& q) {
+  for (const auto& text : Phrasings(q))
+    if (int(text.size()) <= ExplanationFits && !Names(text, q.next)) return text;
+  Chess::Position pos = q.before;
+  Move answer;
+  std::string reason;
+  if (!q.answer.pv.empty() && Chess::FromCoordinate(pos, q.answer.pv[0], answer, reason))
+    return Plain(pos, answer) + " is the move";
+  return "The move played is the best";
+}
+
+}  // namespace Author::Explain

@@ -1,0 +1,48 @@
+// Explanations of quiz questions written from the engine's lines: why the answer works and
+// why the most tempting wrong candidate fails, in a few plain phrasings chosen by what each
+// line does, saying only what the line shows.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "author/analysis.h"
+#include "chess/chess.h"
+
+namespace Author::Explain {
+
+// What a line does for the side to move at its start, read by playing it out.
+struct Outcome {
+  int mate = 0;      // > 0: that side mates in so many moves; < 0: it is mated
+  bool mates = false;  // the line itself ends in checkmate
+  // Material the side comes out with, in pawns, against the start: held at every point of
+  // the line from `plies` on where no capture is pending, 0 when the count changes sign.
+  int gain = 0;
+  int plies = 0;       // half-moves of the line that show the gain or the mate
+  std::string change;  // the material as words: "a pawn", "the exchange", "a piece for a pawn"
+  std::vector<std::string> san;  // the line's moves in SAN, castling 0-0
+};
+Outcome Read(Chess::Position pos, const Analysis::Line& line);
+
+// The pieces each side gives up, as counts by piece type from Chess::Pawn to Chess::Queen
+// (negative where a pawn promoted), told in words from the side that comes out ahead: "a
+// pawn", "two pawns", "the exchange", "a piece for a pawn", "the queen for a rook".
+std::string MaterialWords(const int (&won)[7], const int (&given)[7]);
+
+// What a question's explanation is made from.
+struct Question {
+  Chess::Position before;
+  Analysis::Line answer;  // the answer's line, the answer first
+  Analysis::Line wrong;   // the line of the most tempting wrong candidate, that move first
+  // The opponent's best line if the side to move could pass (empty when it is in check): the
+  // threat that the answer may meet.
+  Analysis::Line threat;
+  std::vector<std::string> next;  // the moves of the next question, as the quiz shows them
+};
+
+// The explanation, at most 77 characters, naming as a move none of the next question's
+// moves; the first of the phrasings, from the fullest to the plainest, that fits.
+std::string Explanation(const Question& q);
+// Every phrasing tried, fullest first, before the fitting one is chosen.
+std::vector<std::string> Phrasings(const Question& q);
+
+}  // namespace Author::Explain

@@ -1,0 +1,77 @@
+// Choosing a quiz's questions from the engine's view of a game: which moves of the game are
+// real decisions, which wrong moves to offer beside them, and what each question is worth.
+// Moves are in coordinates as the engine writes them; scores are from the side to move.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "author/analysis.h"
+#include "chess/chess.h"
+
+namespace Author::Questions {
+
+using Analysis::Result;
+using Analysis::Score;
+
+constexpr int FirstMove = 9;       // questions come after the opening's first 8 moves
+constexpr int PieceLoss = 200;     // centipawns behind at the shallow depth: material given up
+constexpr int Wrongs = 3;          // wrong candidates beside the answer
+constexpr int MinQuestions = 6;    // 50 points in digits of at most 9 need six questions
+constexpr int MaxQuestions = 25;
+
+// Why the move played cannot be asked, judged from the shallow search of every legal move
+// (`shallow`, best first); "" when it may be. `capturedOn` is the square where the opponent's
+// last move captured, or Chess::NoSquare. Refused: a move the quiz cannot offer in four
+// characters, the only legal move, the only move that does not give up material at once, a
+// recapture when everything else gives up material, and a move with nothing tempting beside it.
+std::string ShallowVerdict(Chess::Position before, const std::string& played, int capturedOn,
+                           const Result& shallow);
+
+// Why the answer's depth score (`answer`, from its own search or the search of every move)
+// refuses it: more than 3 win-% points behind the engine's best move (`best`, the search of
+// every move); "" when it is that move or close to it.
+std::string AnswerVerdict(Chess::Position before, const Result& best, Score answer);
+// True when the answer is a real decision: the best of the other moves (`others`, the search
+// of every move but the answer) loses at least 10 win-% points against it.
+bool RealDecision(Score answer, const Result& others);
+
+// The legal moves other than the answer and the engine's best move that a candidate can
+// show, in the order they are worth searching as wrong candidates: the ones the shallow
+// search likes best first.
+std::vector<std::string> WrongOrder(Chess::Position before, const std::string& answer,
+                                    const std::string& best, const Result& shallow);
+
+// A wrong candidate as searched alone at depth.
+struct Wrong {
+  std::string move;  // in coordinates
+  Analysis::Line line;
+  Score shallow;
+  double loss = 0;  // win-% points against the answer
+  bool tempting = false;
+};
+
+// Judges the searched moves against the answer and keeps those that make wrong candidates:
+// a clear loss of at least 10 points and no outright win; the most tempting first, at most
+// three. `searched` holds the depth searches of moves in WrongOrder's order.
+std::vector<Wrong> ChooseWrong(Score answer, const Result& shallow,
+                               const std::vector<std::pair<std::string, Analysis::Line>>& searched);
+// True when the wrong candidates make a question: three of them, one at least tempting.
+bool Complete(const std::vector<Wrong>& wrong);
+
+// How hard the question is, from 0 to 1: how far a shallow search puts the answer behind its
+// best move, and how much the most tempting wrong candidate loses against the answer.
+double Difficulty(Score shallowBest, Score shallowAnswer, double temptingLoss);
+// A question that may be chosen: the half-move it asks (counted from 0) and how good it is.
+struct Choice {
+  int ply;
+  double worth;
+};
+// Up to `wanted` of the choices (in the order of their plies), spread through the game: the
+// first at or before ply `firstBy`, the rest near even steps from it to the last choice, the
+// worthier where several stand near a step. Empty when no choice comes early enough.
+std::vector<int> Spread(const std::vector<Choice>& choices, int wanted, int firstBy);
+// Points from 1 to 9 in proportion to the difficulties, adding up to `total` (which the
+// number of questions must allow).
+std::vector<int> Points(const std::vector<double>& difficulty, int total);
+
+}  // namespace Author::Questions
