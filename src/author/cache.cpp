@@ -99,14 +99,21 @@ std::string CachePath() {
   return "";
 }
 
+std::vector<std::size_t> Missing(const Cache* cache, const std::vector<Search>& searches) {
+  std::vector<std::size_t> where;
+  Result ignored;
+  for (std::size_t i = 0; i < searches.size(); ++i)
+    if (!cache || !cache->Find(searches[i], ignored)) where.push_back(i);
+  return where;
+}
+
 bool RunCached(Pool& pool, Cache* cache, const std::vector<Search>& searches,
                std::vector<Result>& results, std::string& reason, const Pool::Progress& progress) {
   results.assign(searches.size(), {});
+  const std::vector<std::size_t> where = Missing(cache, searches);
   std::vector<Search> missing;
-  std::vector<std::size_t> where;
-  for (std::size_t i = 0; i < searches.size(); ++i)
-    if (!cache || !cache->Find(searches[i], results[i]))
-      missing.push_back(searches[i]), where.push_back(i);
+  for (std::size_t i : where) missing.push_back(searches[i]);
+  for (std::size_t i = 0; cache && i < searches.size(); ++i) cache->Find(searches[i], results[i]);
   std::vector<Result> found;
   if (!missing.empty() && !pool.Run(missing, found, reason, progress)) return false;
   for (std::size_t k = 0; k < missing.size(); ++k) {

@@ -33,8 +33,10 @@ class Cache {
 // "" when neither variable is set.
 std::string CachePath();
 
-// Runs on the pool the searches the cache does not hold (all of them without a cache) and
-// keeps their results; the progress counts the searches run.
+// The searches of `searches` that the cache does not hold (all of them without a cache).
+std::vector<std::size_t> Missing(const Cache* cache, const std::vector<Search>& searches);
+// Runs on the pool the searches the cache does not hold and keeps their results; the
+// progress counts the searches run.
 bool RunCached(Pool& pool, Cache* cache, const std::vector<Search>& searches,
                std::vector<Result>& results, std::string& reason,
                const Pool::Progress& progress = {});

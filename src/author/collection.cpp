@@ -242,23 +242,26 @@ struct Letter {
   const char* plain;
 };
 const Letter Letters[] = {
-    {0xC0, "A"}, {0xC1, "A"}, {0xC2, "A"}, {0xC3, "A"}, {0xC4, "A"}, {0xC5, "A"}, {0xC6, "AE"},
-    {0xC7, "C"}, {0xC8, "E"}, {0xC9, "E"}, {0xCA, "E"}, {0xCB, "E"}, {0xCC, "I"}, {0xCD, "I"},
-    {0xCE, "I"}, {0xCF, "I"}, {0xD0, "D"}, {0xD1, "N"}, {0xD2, "O"}, {0xD3, "O"}, {0xD4, "O"},
-    {0xD5, "O"}, {0xD6, "O"}, {0xD8, "O"}, {0xD9, "U"}, {0xDA, "U"}, {0xDB, "U"}, {0xDC, "U"},
-    {0xDD, "Y"}, {0xDF, "ss"}, {0xE0, "a"}, {0xE1, "a"}, {0xE2, "a"}, {0xE3, "a"}, {0xE4, "a"},
-    {0xE5, "a"}, {0xE6, "ae"}, {0xE7, "c"}, {0xE8, "e"}, {0xE9, "e"}, {0xEA, "e"}, {0xEB, "e"},
-    {0xEC, "i"}, {0xED, "i"}, {0xEE, "i"}, {0xEF, "i"}, {0xF0, "d"}, {0xF1, "n"}, {0xF2, "o"},
-    {0xF3, "o"}, {0xF4, "o"}, {0xF5, "o"}, {0xF6, "o"}, {0xF8, "o"}, {0xF9, "u"}, {0xFA, "u"},
-    {0xFB, "u"}, {0xFC, "u"}, {0xFD, "y"}, {0xFF, "y"}, {0x102, "A"}, {0x103, "a"}, {0x104, "A"},
-    {0x105, "a"}, {0x106, "C"}, {0x107, "c"}, {0x10C, "C"}, {0x10D, "c"}, {0x10E, "D"}, {0x10F, "d"},
-    {0x110, "D"}, {0x111, "d"}, {0x118, "E"}, {0x119, "e"}, {0x11A, "E"}, {0x11B, "e"}, {0x11E, "G"},
-    {0x11F, "g"}, {0x130, "I"}, {0x131, "i"}, {0x141, "L"}, {0x142, "l"}, {0x143, "N"}, {0x144, "n"},
+    {0xC0, "A"},  {0xC1, "A"},  {0xC2, "A"},  {0xC3, "A"},  {0xC4, "A"},   {0xC5, "A"},
+    {0xC6, "AE"}, {0xC7, "C"},  {0xC8, "E"},  {0xC9, "E"},  {0xCA, "E"},   {0xCB, "E"},
+    {0xCC, "I"},  {0xCD, "I"},  {0xCE, "I"},  {0xCF, "I"},  {0xD0, "D"},   {0xD1, "N"},
+    {0xD2, "O"},  {0xD3, "O"},  {0xD4, "O"},  {0xD5, "O"},  {0xD6, "O"},   {0xD8, "O"},
+    {0xD9, "U"},  {0xDA, "U"},  {0xDB, "U"},  {0xDC, "U"},  {0xDD, "Y"},   {0xDF, "ss"},
+    {0xE0, "a"},  {0xE1, "a"},  {0xE2, "a"},  {0xE3, "a"},  {0xE4, "a"},   {0xE5, "a"},
+    {0xE6, "ae"}, {0xE7, "c"},  {0xE8, "e"},  {0xE9, "e"},  {0xEA, "e"},   {0xEB, "e"},
+    {0xEC, "i"},  {0xED, "i"},  {0xEE, "i"},  {0xEF, "i"},  {0xF0, "d"},   {0xF1, "n"},
+    {0xF2, "o"},  {0xF3, "o"},  {0xF4, "o"},  {0xF5, "o"},  {0xF6, "o"},   {0xF8, "o"},
+    {0xF9, "u"},  {0xFA, "u"},  {0xFB, "u"},  {0xFC, "u"},  {0xFD, "y"},   {0xFF, "y"},
+    {0x102, "A"}, {0x103, "a"}, {0x104, "A"}, {0x105, "a"}, {0x106, "C"},  {0x107, "c"},
+    {0x10C, "C"}, {0x10D, "c"}, {0x10E, "D"}, {0x10F, "d"}, {0x110, "D"},  {0x111, "d"},
+    {0x118, "E"}, {0x119, "e"}, {0x11A, "E"}, {0x11B, "e"}, {0x11E, "G"},  {0x11F, "g"},
+    {0x130, "I"}, {0x131, "i"}, {0x141, "L"}, {0x142, "l"}, {0x143, "N"},  {0x144, "n"},
     {0x147, "N"}, {0x148, "n"}, {0x150, "O"}, {0x151, "o"}, {0x152, "OE"}, {0x153, "oe"},
-    {0x158, "R"}, {0x159, "r"}, {0x15A, "S"}, {0x15B, "s"}, {0x15E, "S"}, {0x15F, "s"}, {0x160, "S"},
-    {0x161, "s"}, {0x162, "T"}, {0x163, "t"}, {0x164, "T"}, {0x165, "t"}, {0x16E, "U"}, {0x16F, "u"},
-    {0x170, "U"}, {0x171, "u"}, {0x178, "Y"}, {0x179, "Z"}, {0x17A, "z"}, {0x17B, "Z"}, {0x17C, "z"},
-    {0x17D, "Z"}, {0x17E, "z"}, {0x218, "S"}, {0x219, "s"}, {0x21A, "T"}, {0x21B, "t"},
+    {0x158, "R"}, {0x159, "r"}, {0x15A, "S"}, {0x15B, "s"}, {0x15E, "S"},  {0x15F, "s"},
+    {0x160, "S"}, {0x161, "s"}, {0x162, "T"}, {0x163, "t"}, {0x164, "T"},  {0x165, "t"},
+    {0x16E, "U"}, {0x16F, "u"}, {0x170, "U"}, {0x171, "u"}, {0x178, "Y"},  {0x179, "Z"},
+    {0x17A, "z"}, {0x17B, "Z"}, {0x17C, "z"}, {0x17D, "Z"}, {0x17E, "z"},  {0x218, "S"},
+    {0x219, "s"}, {0x21A, "T"}, {0x21B, "t"},
 };
 
 // The next code point of UTF-8 text; a byte that starts no sequence is taken as Latin-1.
@@ -289,8 +292,8 @@ std::string PlainTag(const PgnGame& game, const std::string& tag) {
 
 // A player's surname: the part before the comma, else the last word ("Garry Kasparov").
 std::string Player(const PgnGame& game, const std::string& tag) {
-  const std::string name = Plain(Tag(game, tag));
-  std::string surname = Surname(name);
+  const std::string name = Tag(game, tag);
+  std::string surname = Plain(Surname(name));
   if (name.find(',') == std::string::npos && surname.find(' ') != std::string::npos)
     surname = surname.substr(surname.rfind(' ') + 1);
   return surname.empty() || surname == "?" ? "NN" : surname;
@@ -381,7 +384,8 @@ std::string Plain(const std::string& utf8) {
 
 std::string RecordName(const PgnGame& game, int number) {
   const std::string white = Player(game, "White"), black = Player(game, "Black");
-  if (LaterPage(number)) return "o" + Number(number) + Letters3(white, 3) + Letters3(black, 2) + ".txt";
+  if (LaterPage(number))
+    return "o" + Number(number) + Letters3(white, 3) + Letters3(black, 2) + ".txt";
   return Number(number) + Letters3(white, 3) + Letters3(black, 3) + ".txt";
 }
 
@@ -389,7 +393,8 @@ std::string Describe(const PgnGame& game, int number) {
   std::string white = Player(game, "White"), black = Player(game, "Black");
   const std::string result = ResultText(game.result), year = Year(game);
   if (LaterPage(number)) {
-    const std::string whiteTeam = PlainTag(game, "WhiteTeam"), blackTeam = PlainTag(game, "BlackTeam");
+    const std::string whiteTeam = PlainTag(game, "WhiteTeam"),
+                      blackTeam = PlainTag(game, "BlackTeam");
     for (int squeeze = 0; squeeze < 2; ++squeeze) {
       std::string w = squeeze ? Squeezed(white) : white, b = squeeze ? Squeezed(black) : black;
       std::string left = whiteTeam.empty() ? w : w + "-" + whiteTeam;
@@ -413,7 +418,9 @@ std::string Describe(const PgnGame& game, int number) {
     std::string w = squeeze ? Squeezed(white) : white, b = squeeze ? Squeezed(black) : black;
     FitPair(w, b, PlayersWidth);
     // The heading shows six words: fewer words of the place until they fit.
-    for (std::string p = place; !p.empty(); p = p == "?" ? "" : DropLastWord(p).empty() ? "?" : DropLastWord(p)) {
+    for (std::string p = place; !p.empty(); p = p == "?"                  ? ""
+                                                : DropLastWord(p).empty() ? "?"
+                                                                          : DropLastWord(p)) {
       std::string text = Number(number);
       Column(text, w + "-" + b, 6);
       Column(text, p, 30);
@@ -434,20 +441,23 @@ std::string Unwritable(const std::string& folder) {
   for (const auto& entry : fs::directory_iterator(folder, error)) {
     const std::string name = entry.path().filename().string();
     if (!ours.count(name) || !entry.is_regular_file(error))
-      return folder + " holds " + name + ", which quiz did not write there: choose a new or empty folder";
+      return folder + " holds " + name +
+             ", which quiz did not write there: choose a new or empty folder";
   }
   if (error) return folder + ": " + error.message();
   if (FameHasScores(folder + "/" + Fame))
-    return folder + "/fame.txt holds scores: a new quiz would lose them; choose a new or empty folder";
+    return folder +
+           "/fame.txt holds scores: a new quiz would lose them; choose a new or empty folder";
   return "";
 }
 
 std::string Instructions(int games, int fewest, int most) {
   const bool onePage = games <= PageGames;
   std::string text = InstructionsText;
-  text = Replace(text, "@PAGES1@",
-                 onePage ? "All @GAMES@ games of this collection stand on page one."
-                         : "Page one holds games 1 to 20, page two the rest. Each game of page two");
+  text =
+      Replace(text, "@PAGES1@",
+              onePage ? "All @GAMES@ games of this collection stand on page one."
+                      : "Page one holds games 1 to 20, page two the rest. Each game of page two");
   text = Replace(text, "@PAGES2@",
                  onePage ? "The questions of a game all ask the moves of one side."
                          : "is headed OLYMPIAD MATCH 1956: the program keeps that page for them.");

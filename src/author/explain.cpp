@@ -78,7 +78,8 @@ std::string Words(const int (&n)[7]) {
 
 std::string Rest(const Outcome& o, int from, int to) {
   std::string text;
-  for (int i = from; i < to && i < int(o.san.size()); ++i) text += (text.empty() ? "" : " ") + o.san[i];
+  for (int i = from; i < to && i < int(o.san.size()); ++i)
+    text += (text.empty() ? "" : " ") + o.san[i];
   return text;
 }
 
@@ -154,8 +155,10 @@ std::vector<std::string> Features(Chess::Position before, Move m) {
     if (!Attacks(after, to, sq) || t == Chess::Pawn) continue;
     if (t == Chess::King) {
       king = true;
-    } else if (Value[t] > Value[type] || !after.Attacked(sq, other)) {
-      targets.push_back(std::string(Value[t] > Value[type] ? "the " : "the loose ") + PieceName[t]);
+    } else if (Value[t] > Value[type]) {
+      targets.push_back(std::string("the ") + PieceName[t]);
+    } else if (!after.Attacked(sq, other) && !Attacks(after, sq, to)) {
+      targets.push_back(std::string("the loose ") + PieceName[t]);  // unguarded, cannot hit back
     }
   }
   if (king && !targets.empty()) found.push_back("forks the king and " + targets[0]);
@@ -197,7 +200,8 @@ std::vector<std::string> AnswerParts(const Question& q, const std::string& a, Mo
   const double win = Analysis::WinPercent(q.answer.score);
   if (o.mate > 0) {
     if (o.mates && o.mate == 1) return {a + " is mate"};
-    if (o.mates) parts.push_back(a + " mates in " + std::to_string(o.mate) + ": " + Rest(o, 1, o.plies));
+    if (o.mates)
+      parts.push_back(a + " mates in " + std::to_string(o.mate) + ": " + Rest(o, 1, o.plies));
     parts.push_back(a + " forces mate in " + std::to_string(o.mate));
     return parts;
   }
@@ -206,17 +210,20 @@ std::vector<std::string> AnswerParts(const Question& q, const std::string& a, Mo
     if (o.plies > 1) parts.push_back(WithLine(head, Rest(o, 1, o.plies)));
     parts.push_back(head);
   }
-  if (!q.threat.pv.empty() && o.gain >= 0 && q.answer.score.Ordered() > 0 - Analysis::MateValue / 2) {
+  if (!q.threat.pv.empty() && o.gain >= 0 &&
+      q.answer.score.Ordered() > 0 - Analysis::MateValue / 2) {
     Chess::Position passed = q.before;
     passed.side = Chess::Colour(passed.side ^ 1);
     passed.enPassant = Chess::NoSquare;
     const Outcome t = Read(passed, q.threat);
     Move first;
     std::string reason;
-    const bool read = !t.san.empty() && Chess::FromCoordinate(passed, q.threat.pv[0], first, reason);
+    const bool read =
+        !t.san.empty() && Chess::FromCoordinate(passed, q.threat.pv[0], first, reason);
     if (read && t.mate > 0 && o.mate >= 0) {
-      parts.push_back(a + " stops " + (t.mates && t.mate == 1 ? "the mate " + t.san[0]
-                                                             : "a mate that begins " + t.san[0]));
+      parts.push_back(
+          a + " stops " +
+          (t.mates && t.mate == 1 ? "the mate " + t.san[0] : "a mate that begins " + t.san[0]));
       parts.push_back(a + " stops a mate");
     } else if (read && t.gain > 0 && !t.change.empty()) {
       if (first.to == answer.from && passed.IsCapture(first)) {
@@ -254,8 +261,7 @@ std::vector<std::string> WrongParts(const Question& q, const std::string& c) {
     parts.push_back(head);
   }
   if (!reply.empty()) {
-    const std::string standing =
-        Standing(Analysis::WinPercent(q.wrong.score), q.before.side);
+    const std::string standing = Standing(Analysis::WinPercent(q.wrong.score), q.before.side);
     parts.push_back("after " + c + " " + reply + " " + standing);
     parts.push_back(c + " fails to " + reply);
   }
@@ -334,38 +340,33 @@ Outcome Read(Chess::Position pos, const Analysis::Line& line) {
     o.plies = n;
     return o;
   }
-  // A point of the line is settled when no capture follows it.
+  // A point of the line is settled when no capture follows it. The material is read at the
+  // last settled point within the window, and stands when the side ahead there stays ahead at
+  // every settled point to the end of the line; the part of the line shown is the shortest
+  // after which it no longer changes.
   auto settled = [&](int k) { return k >= 1 && (k == n || !captures[std::size_t(k)]); };
   auto gainAt = [&](int k) { return Balance(counts[std::size_t(k)], side) - Balance(start, side); };
-  int last = 0;
+  int at = 0;
   for (int k = 1; k <= std::min(n, Window); ++k)
-    if (settled(k)) last = k;
-  if (!last) return o;
-  // The gain held from there to the end of the line: the least of it, or none if it changes.
-  int held = gainAt(last), heldAt = last;
-  for (int k = last; k <= n; ++k) {
-    if (!settled(k)) continue;
-    const int g = gainAt(k);
-    if ((g > 0) != (held > 0) || (g < 0) != (held < 0)) return o;
-    if (std::abs(g) < std::abs(held)) held = g, heldAt = k;
-  }
-  if (!held) return o;
-  o.gain = held;
-  // The shortest part of the line after which the gain stands for good.
-  o.plies = last;
-  for (int k = last; k >= 1; --k) {
-    if (!settled(k)) continue;
-    const int g = gainAt(k);
-    if ((held > 0 && g < held) || (held < 0 && g > held)) break;
-    o.plies = k;
-  }
+    if (settled(k)) at = k;
+  const int gain = at ? gainAt(at) : 0;
+  if (!gain) return o;
+  for (int k = at; k <= n; ++k)
+    if (settled(k) && gainAt(k) * gain <= 0) return o;
+  int shown = at;
+  for (int k = at - 1; k >= 1; --k)
+    if (settled(k)) {
+      if (gainAt(k) != gain) break;
+      shown = k;
+    }
+  o.gain = gain, o.plies = shown;
   int won[7] = {}, given[7] = {};
-  const Counts& end = counts[std::size_t(heldAt)];
+  const Counts& end = counts[std::size_t(at)];
   for (int t = Chess::Pawn; t <= Chess::Queen; ++t) {
     won[t] = start.of[side ^ 1][t] - end.of[side ^ 1][t];
     given[t] = start.of[side][t] - end.of[side][t];
   }
-  o.change = held > 0 ? MaterialWords(won, given) : MaterialWords(given, won);
+  o.change = gain > 0 ? MaterialWords(won, given) : MaterialWords(given, won);
   return o;
 }
 
@@ -373,18 +374,20 @@ std::vector<std::string> Phrasings(const Question& q) {
   Chess::Position pos = q.before;
   Move answer, wrong;
   std::string reason;
-  if (q.answer.pv.empty() || !Chess::FromCoordinate(pos, q.answer.pv[0], answer, reason))
-    return {};
-  const bool hasWrong = !q.wrong.pv.empty() && Chess::FromCoordinate(pos, q.wrong.pv[0], wrong, reason);
+  if (q.answer.pv.empty() || !Chess::FromCoordinate(pos, q.answer.pv[0], answer, reason)) return {};
+  const bool hasWrong =
+      !q.wrong.pv.empty() && Chess::FromCoordinate(pos, q.wrong.pv[0], wrong, reason);
   const std::string a = CandidateText(pos, answer);
   std::vector<std::string> answers = AnswerParts(q, a, answer);
-  std::vector<std::string> wrongs = hasWrong ? WrongParts(q, CandidateText(pos, wrong)) : std::vector<std::string>{};
+  std::vector<std::string> wrongs =
+      hasWrong ? WrongParts(q, CandidateText(pos, wrong)) : std::vector<std::string>{};
   // Fullest first: both parts, each shortened in turn, then the answer's part alone.
   std::vector<std::string> all;
   const int na = int(answers.size()), nw = int(wrongs.size());
   for (int sum = 0; sum <= na + nw - 2; ++sum)
     for (int i = 0; i < na; ++i)
-      if (const int j = sum - i; j >= 0 && j < nw) all.push_back(answers[std::size_t(i)] + "; " + wrongs[std::size_t(j)]);
+      if (const int j = sum - i; j >= 0 && j < nw)
+        all.push_back(answers[std::size_t(i)] + "; " + wrongs[std::size_t(j)]);
   for (const auto& part : answers) all.push_back(part);
   // When the moves' own texts name a move of the next question, the same without them.
   const std::string plainA = Plain(pos, answer);

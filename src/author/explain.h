@@ -12,10 +12,11 @@ namespace Author::Explain {
 
 // What a line does for the side to move at its start, read by playing it out.
 struct Outcome {
-  int mate = 0;      // > 0: that side mates in so many moves; < 0: it is mated
+  int mate = 0;        // > 0: that side mates in so many moves; < 0: it is mated
   bool mates = false;  // the line itself ends in checkmate
-  // Material the side comes out with, in pawns, against the start: held at every point of
-  // the line from `plies` on where no capture is pending, 0 when the count changes sign.
+  // Material the side has won (negative: lost), in pawns, as the line stands after its
+  // first ten half-moves, where no capture is pending; 0 when that side does not stay ahead
+  // to the end of the line.
   int gain = 0;
   int plies = 0;       // half-moves of the line that show the gain or the mate
   std::string change;  // the material as words: "a pawn", "the exchange", "a piece for a pawn"

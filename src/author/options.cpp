@@ -14,9 +14,9 @@ struct Number {
 };
 
 const Number Numbers[] = {
-    {"--game", &Options::game, 1, 100000},    {"--depth", &Options::depth, 1, 200},
-    {"--threads", &Options::threads, 1, 256}, {"--hash", &Options::hash, 1, 65536},
-    {"--ply", &Options::ply, 0, 10000},       {"--multipv", &Options::multipv, 1, 500},
+    {"--game", &Options::game, 1, 100000},       {"--depth", &Options::depth, 1, 200},
+    {"--threads", &Options::threads, 1, 256},    {"--hash", &Options::hash, 1, 65536},
+    {"--ply", &Options::ply, 0, 10000},          {"--multipv", &Options::multipv, 1, 500},
     {"--questions", &Options::questions, 6, 25}, {"--games", &Options::games, 1, 40},
 };
 

@@ -56,8 +56,8 @@ std::string ShallowVerdict(Chess::Position before, const std::string& played, in
   const auto scores = Scores(shallow);
   if (shallow.empty() || !scores.count(played)) return "the engine did not score it";
   const int mine = scores.at(played).Ordered();
-  const bool recapture = capturedOn != Chess::NoSquare && answer.to == capturedOn &&
-                         before.IsCapture(answer);
+  const bool recapture =
+      capturedOn != Chess::NoSquare && answer.to == capturedOn && before.IsCapture(answer);
   const int worst = Score{true, -1}.Ordered();
   int bestRecapture = mine, bestOther = worst, bestElse = worst;
   bool tempting = false;
@@ -71,7 +71,8 @@ std::string ShallowVerdict(Chess::Position before, const std::string& played, in
       bestOther = std::max(bestOther, s.Ordered());
     tempting = tempting || (Offerable(before, m) && Analysis::Tempting(shallow[0].score, s));
   }
-  if (bestElse <= mine - PieceLoss) return "the only move that does not give up material";
+  if (bestElse <= mine - PieceLoss)
+    return "the only good move at a glance: every other move is two pawns or more behind it";
   if (recapture && bestOther <= bestRecapture - PieceLoss)
     return "a recapture: anything else gives up material";
   if (!tempting) return "no other move tempts";
@@ -106,8 +107,9 @@ std::vector<std::string> WrongOrder(Chess::Position before, const std::string& a
   return moves;
 }
 
-std::vector<Wrong> ChooseWrong(Score answer, const Result& shallow,
-                               const std::vector<std::pair<std::string, Analysis::Line>>& searched) {
+std::vector<Wrong> ChooseWrong(
+    Score answer, const Result& shallow,
+    const std::vector<std::pair<std::string, Analysis::Line>>& searched) {
   const auto scores = Scores(shallow);
   const Score shallowBest = shallow.empty() ? Score{} : shallow[0].score;
   std::vector<Wrong> chosen;
@@ -133,8 +135,8 @@ bool Complete(const std::vector<Wrong>& wrong) {
 double Difficulty(Score shallowBest, Score shallowAnswer, double temptingLoss) {
   constexpr double HiddenAt = 300;  // centipawns behind at the shallow depth: well hidden
   constexpr double CostlyAt = 50;   // win-% points the tempting move gives away: a big miss
-  const double behind = std::clamp((shallowBest.Ordered() - shallowAnswer.Ordered()) / HiddenAt,
-                                   0.0, 1.0);
+  const double behind =
+      std::clamp((shallowBest.Ordered() - shallowAnswer.Ordered()) / HiddenAt, 0.0, 1.0);
   const double miss = std::clamp((temptingLoss - Analysis::ClearLoss) / CostlyAt, 0.0, 1.0);
   return 0.6 * behind + 0.4 * miss;
 }
@@ -170,7 +172,8 @@ std::vector<int> Spread(const std::vector<Choice>& choices, int wanted, int firs
   while (int(picked.size()) < wanted) {
     int best = -1;
     for (std::size_t i = 0; i < choices.size(); ++i)
-      if (!used[i] && (best < 0 || choices[i].worth > choices[std::size_t(best)].worth)) best = int(i);
+      if (!used[i] && (best < 0 || choices[i].worth > choices[std::size_t(best)].worth))
+        best = int(i);
     if (best < 0) break;
     used[std::size_t(best)] = true;
     picked.push_back(choices[std::size_t(best)].ply);

@@ -13,17 +13,18 @@ namespace Author::Questions {
 using Analysis::Result;
 using Analysis::Score;
 
-constexpr int FirstMove = 9;       // questions come after the opening's first 8 moves
-constexpr int PieceLoss = 200;     // centipawns behind at the shallow depth: material given up
-constexpr int Wrongs = 3;          // wrong candidates beside the answer
-constexpr int MinQuestions = 6;    // 50 points in digits of at most 9 need six questions
+constexpr int FirstMove = 9;     // questions come after the opening's first 8 moves
+constexpr int PieceLoss = 200;   // centipawns behind at the shallow depth: material given up
+constexpr int Wrongs = 3;        // wrong candidates beside the answer
+constexpr int MinQuestions = 6;  // 50 points in digits of at most 9 need six questions
 constexpr int MaxQuestions = 25;
 
 // Why the move played cannot be asked, judged from the shallow search of every legal move
 // (`shallow`, best first); "" when it may be. `capturedOn` is the square where the opponent's
 // last move captured, or Chess::NoSquare. Refused: a move the quiz cannot offer in four
-// characters, the only legal move, the only move that does not give up material at once, a
-// recapture when everything else gives up material, and a move with nothing tempting beside it.
+// characters, the only legal move, an only move (every other move two pawns or more behind it
+// at a glance), a recapture when everything else gives up material, and a move with nothing
+// tempting beside it.
 std::string ShallowVerdict(Chess::Position before, const std::string& played, int capturedOn,
                            const Result& shallow);
 

@@ -37,8 +37,8 @@ struct Spot {
   int capturedOn = Chess::NoSquare;
   std::string refused;  // why it is no question; "" while it may be one
   Result shallow, best;
-  Line answer;            // the answer's line: the best move's, or its own search's
-  bool decision = false;  // every other move loses at least 10 points against it
+  Line answer;                     // the answer's line: the best move's, or its own search's
+  bool decision = false;           // every other move loses at least 10 points against it
   std::vector<std::string> order;  // the moves worth searching as wrong candidates
   std::size_t searched = 0;        // how many of them have been searched
   std::vector<std::pair<std::string, Line>> deep;
@@ -85,13 +85,15 @@ class Engine {
            std::vector<Result>& results, std::string& reason) {
     if (searches.empty()) return results.clear(), true;
     const bool terminal = isatty(2);
+    Analysis::Cache* kept = cache.IsOpen() ? &cache : nullptr;
+    const std::size_t known = searches.size() - Analysis::Missing(kept, searches).size();
     std::string line = "quiz: " + what + ": " + std::to_string(searches.size()) + " searches";
+    if (known) line += ", " + std::to_string(known) + " of them from the cache";
     if (!terminal) log << line << "\n" << std::flush;
     auto progress = [&](int done, int total) {
       if (terminal) std::fprintf(stderr, "\r%s, %d of %d to run ", line.c_str(), done, total);
     };
-    const bool ok = Analysis::RunCached(pool, cache.IsOpen() ? &cache : nullptr, searches,
-                                        results, reason, progress);
+    const bool ok = Analysis::RunCached(pool, kept, searches, results, reason, progress);
     if (terminal) std::fprintf(stderr, "\r%s%*s\n", line.c_str(), 20, "");
     return ok;
   }
@@ -134,7 +136,8 @@ bool Replay(Game& g, const std::string& pgn, std::ostream& log) {
     std::string reason;
     if (!Chess::FromSan(pos, pm.san, m, reason))
       return leaveOut(pm.line, "illegal move " + std::to_string(pos.fullmoves) +
-                                   (pos.side == Chess::White ? "." : "...") + pm.san + ": " + reason);
+                                   (pos.side == Chess::White ? "." : "...") + pm.san + ": " +
+                                   reason);
     g.moves.push_back(m);
     g.coords.push_back(Chess::ToCoordinate(m));
     Chess::Undo undo;
@@ -185,10 +188,10 @@ std::vector<std::string> AllBut(Chess::Position pos, const std::string& played) 
   return moves;
 }
 
-// The engine's work on the spots, stage by stage; each stage searches only the spots that
-// the stages before have not refused.
-bool Analyse(std::vector<Game>& games, std::vector<Spot>& spots, const std::vector<int>& which,
-             int depth, Engine& engine, std::string& reason) {
+// The engine's judgement of the spots, stage by stage; each stage searches only the spots
+// that the stages before have not refused.
+bool Judge(std::vector<Game>& games, std::vector<Spot>& spots, const std::vector<int>& which,
+           int depth, Engine& engine, std::string& reason) {
   std::vector<Result> results;
   auto stage = [&](const std::string& what, auto wanted, auto search, auto take) {
     std::vector<int> list;
@@ -236,13 +239,23 @@ bool Analyse(std::vector<Game>& games, std::vector<Spot>& spots, const std::vect
   if (!stage(
           "the best other move" + deep, isBest,
           [&](const Spot& s) { return At(game(s), s, depth, AllBut(s.before, s.played)); },
-          [](Spot& s, const Result& r) { s.decision = Questions::RealDecision(s.answer.score, r); }))
+          [](Spot& s, const Result& r) {
+            s.decision = Questions::RealDecision(s.answer.score, r);
+          }))
     return false;
   for (int i : which) {
     Spot& s = spots[std::size_t(i)];
     if (s.refused.empty())
       s.order = Questions::WrongOrder(s.before, s.played, s.best[0].pv[0], s.shallow);
   }
+  return true;
+}
+
+// Searches the spots' wrong candidates in rounds, the most tempting moves first, until each
+// spot has its three or no more are worth searching.
+bool SearchWrong(std::vector<Game>& games, std::vector<Spot>& spots, const std::vector<int>& which,
+                 int depth, const std::string& what, Engine& engine, std::string& reason) {
+  std::vector<Result> results;
   for (int round = 1; round <= WrongRounds; ++round) {
     std::vector<int> list;
     std::vector<Search> searches;
@@ -250,10 +263,12 @@ bool Analyse(std::vector<Game>& games, std::vector<Spot>& spots, const std::vect
       Spot& s = spots[std::size_t(i)];
       if (!s.refused.empty() || !Searching(s)) continue;
       for (std::size_t end = std::min(s.order.size(), s.searched + WrongBatch); s.searched < end;)
-        list.push_back(i), searches.push_back(At(game(s), s, depth, {s.order[s.searched++]}));
+        list.push_back(i),
+            searches.push_back(At(games[std::size_t(s.game)], s, depth, {s.order[s.searched++]}));
     }
-    if (!engine.Run("wrong candidates, round " + std::to_string(round) + deep, searches, results,
-                    reason))
+    if (!engine.Run(
+            what + ", round " + std::to_string(round) + " (depth " + std::to_string(depth) + ")",
+            searches, results, reason))
       return false;
     for (std::size_t k = 0; k < list.size(); ++k) {
       Spot& s = spots[std::size_t(list[k])];
@@ -274,6 +289,16 @@ bool Analyse(std::vector<Game>& games, std::vector<Spot>& spots, const std::vect
   return true;
 }
 
+// How promising a spot is before its wrong candidates are searched: a real decision, and
+// moves that tempt beside it.
+double Promise(const Spot& s) {
+  int tempting = 0;
+  for (const auto& move : s.order)
+    for (const auto& line : s.shallow)
+      if (line.pv[0] == move) tempting += Analysis::Tempting(s.shallow[0].score, line.score);
+  return 2 * s.decision + std::min(tempting, Questions::Wrongs) / double(Questions::Wrongs);
+}
+
 // The question at a good spot: the answer's score decides how tempting each wrong move is.
 double Worth(const Spot& s) {
   int tempting = 0;
@@ -284,8 +309,8 @@ double Worth(const Spot& s) {
     if (line.pv[0] == played) shallowAnswer = line.score;
   // A real decision first, then a question with more tempting wrong candidates, then the
   // harder.
-  return 4 * s.decision + tempting + Questions::Difficulty(s.shallow[0].score, shallowAnswer,
-                                                           s.wrong[0].loss);
+  return 4 * s.decision + tempting +
+         Questions::Difficulty(s.shallow[0].score, shallowAnswer, s.wrong[0].loss);
 }
 
 double DifficultyOf(const Spot& s) {
@@ -293,6 +318,12 @@ double DifficultyOf(const Spot& s) {
   for (const auto& line : s.shallow)
     if (line.pv[0] == s.played) shallowAnswer = line.score;
   return Questions::Difficulty(s.shallow[0].score, shallowAnswer, s.wrong[0].loss);
+}
+
+std::string TooLate(const Spot& first, Colour side) {
+  return "its first good question for " + SideName(side) + ", at move " +
+         std::to_string(first.before.fullmoves) + ", comes after the opening the list can show (" +
+         (side == Chess::White ? "White's 15th move" : "Black's 14th move") + ")";
 }
 
 // Chooses the questions of a side among its good spots.
@@ -305,6 +336,7 @@ void Choose(Asked& a, Colour side, const std::vector<Spot>& spots, int wanted) {
       choices.push_back({spots[std::size_t(i)].ply, Worth(spots[std::size_t(i)])});
     }
   a.first.clear(), a.later.clear();
+  if (good.empty() && !a.why.empty()) return;  // refused before its wrong candidates
   if (int(good.size()) < Questions::MinQuestions) {
     a.why = "only " + std::to_string(good.size()) + " good question" +
             (good.size() == 1 ? "" : "s") + " for " + SideName(side) +
@@ -321,12 +353,7 @@ void Choose(Asked& a, Colour side, const std::vector<Spot>& spots, int wanted) {
   // Until the first question each half-move is a record line, half-move p on line p + 1.
   a.first = spotsOf(Questions::Spread(choices, wanted, FirstQuestionBy - 1));
   a.later = spotsOf(Questions::Spread(choices, wanted, OlympiadFirstQuestionBy - 1));
-  if (a.first.empty()) {
-    const Spot& s = spots[std::size_t(good[0])];
-    a.why = "its first good question for " + SideName(side) + ", at move " +
-            std::to_string(s.before.fullmoves) + ", comes after the opening the list can show (" +
-            (side == Chess::White ? "White's 15th move" : "Black's 14th move") + ")";
-  }
+  if (a.first.empty()) a.why = TooLate(spots[std::size_t(good[0])], side);
 }
 
 std::string CandidateOf(const Spot& s, const std::string& move) {
@@ -413,14 +440,17 @@ std::vector<Game> ReadGames(const std::string& pgn, const QuizSettings& s, std::
     g.pgn = p;
     g.title = Collection::Plain(Surname(Tag(p, "White"))) + "-" +
               Collection::Plain(Surname(Tag(p, "Black")));
-    g.preferred = s.side == Chess::Black || (s.side < 0 && p.result == "0-1") ? Chess::Black
-                                                                              : Chess::White;
+    g.preferred =
+        s.side == Chess::Black || (s.side < 0 && p.result == "0-1") ? Chess::Black : Chess::White;
     if (Replay(g, pgn, log)) games.push_back(g);
   }
   return games;
 }
 
-// Analyses the side of each game listed and chooses its questions.
+// Analyses the side of each game listed and chooses its questions. The wrong candidates,
+// most of the engine's work, are searched first at the most promising spots of a game,
+// enough of them spread through it, and at the others only when those do not make enough
+// questions.
 bool AnalyseSides(std::vector<Game>& games, const std::vector<std::pair<int, Colour>>& which,
                   std::vector<Spot>& spots, const QuizSettings& s, Engine& engine,
                   std::string& reason) {
@@ -431,12 +461,50 @@ bool AnalyseSides(std::vector<Game>& games, const std::vector<std::pair<int, Col
     AddSpots(game, g, side, spots);
     for (int i : game.sides[side].spots) list.push_back(i);
   }
-  if (!Analyse(games, spots, list, s.depth, engine, reason)) return false;
-  for (const auto& [g, side] : which) Choose(games[std::size_t(g)].sides[side], side, spots, s.questions);
+  if (!Judge(games, spots, list, s.depth, engine, reason)) return false;
+  const int enough = std::max(2 * s.questions, s.questions + 6);
+  std::vector<int> first, rest;
+  for (const auto& [g, side] : which) {
+    std::vector<Questions::Choice> choices;
+    std::vector<int> open;
+    for (int i : games[std::size_t(g)].sides[side].spots)
+      if (spots[std::size_t(i)].refused.empty())
+        open.push_back(i),
+            choices.push_back({spots[std::size_t(i)].ply, Promise(spots[std::size_t(i)])});
+    // Too few, or none early enough: the side makes no quiz whatever its wrong candidates.
+    const auto picked = Questions::Spread(choices, enough, FirstQuestionBy - 1);
+    Asked& a = games[std::size_t(g)].sides[side];
+    if (int(open.size()) < Questions::MinQuestions || picked.empty()) {
+      a.why = picked.empty() && !open.empty()
+                  ? TooLate(spots[std::size_t(open[0])], side)
+                  : "only " + std::to_string(open.size()) + " of its moves for " + SideName(side) +
+                        " could be asked: 50 points in digits of 1 to 9 need at least six";
+      for (int i : open) spots[std::size_t(i)].refused = a.why;
+      continue;
+    }
+    for (int i : open)
+      (std::count(picked.begin(), picked.end(), spots[std::size_t(i)].ply) ? first : rest)
+          .push_back(i);
+  }
+  if (!SearchWrong(games, spots, first, s.depth, "wrong candidates", engine, reason)) return false;
+  // Where the first spots make too few questions, the others are searched too.
+  std::vector<int> more;
+  for (int i : rest) {
+    const Spot& r = spots[std::size_t(i)];
+    int good = 0;
+    for (int j : games[std::size_t(r.game)].sides[r.before.side].spots)
+      good += spots[std::size_t(j)].Good();
+    if (good < s.questions) more.push_back(i);
+  }
+  if (!SearchWrong(games, spots, more, s.depth, "more wrong candidates", engine, reason))
+    return false;
+  for (const auto& [g, side] : which)
+    Choose(games[std::size_t(g)].sides[side], side, spots, s.questions);
   return true;
 }
 
-std::vector<Collection::Sides> SidesOf(const std::vector<Game>& games, const std::vector<int>& made) {
+std::vector<Collection::Sides> SidesOf(const std::vector<Game>& games,
+                                       const std::vector<int>& made) {
   std::vector<Collection::Sides> sides;
   for (int g : made) {
     const Game& game = games[std::size_t(g)];
@@ -486,9 +554,6 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
             << ": left out: " << game.sides[side].why << "\n";
     }
   }
-  if (getenv("QUIZ_DEBUG"))
-    for (const auto& sp : spots)
-      log << "DEBUG " << sp.game << " " << sp.ply << " " << (sp.refused.empty() ? (sp.Good() ? (sp.decision ? "GOOD-A" : "GOOD-C") : "incomplete") : sp.refused) << "\n";
   auto places = Collection::Order(SidesOf(games, made), s.games);
   // Asked for the winner, a game that would face the wrong way may be asked for the other side.
   if (s.side < 0) {
@@ -498,6 +563,9 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
         const int g = made[std::size_t(places[k].game)];
         other.emplace_back(g, Colour(games[std::size_t(g)].preferred ^ 1));
       }
+    if (!other.empty())
+      log << "quiz: " << other.size() << (other.size() == 1 ? " game" : " games")
+          << " asked for the other side too, so that the board can face the side asked\n";
     if (!other.empty() && !AnalyseSides(games, other, spots, s, engine, reason))
       return log << "quorvellan-author: " << reason << "\n", 1;
     places = Collection::Order(SidesOf(games, made), s.games);
@@ -528,7 +596,8 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
     const bool faces = side == (number % 2 ? Chess::White : Chess::Black);
     facing += faces;
     log << "game " << number << ": " << Label(game) << ": " << count << " questions for "
-        << SideName(side) << (side != game.preferred ? " (the other side, so that the board faces it)" : "")
+        << SideName(side)
+        << (side != game.preferred ? " (the other side, so that the board faces it)" : "")
         << (faces ? "" : ", the board facing the other way") << "\n";
   }
   for (std::size_t g = 0; g < made.size(); ++g) {

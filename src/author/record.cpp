@@ -22,7 +22,6 @@ std::string Pad(std::string text, std::size_t width) {
   return text;
 }
 
-
 struct Annotation {
   int points = 0;
   std::string distractors[3];

@@ -76,6 +76,17 @@ TEST(Check, PassesAPlayableFolder) {
   EXPECT_EQ(run.out, "no problems found\n");
 }
 
+TEST(Check, PassesACollectionOfFewerGames) {
+  // The program shows a short last page as it stands, on page one or on page two.
+  const AuthorTest::ScratchFolder scratch;
+  const auto dir = GoodFolder(scratch);
+  for (int games : {1, 20, 27}) {
+    Write(dir / "rategame.txt", Catalogue(games));
+    const auto run = Author("check " + dir.string(), dir.parent_path());
+    EXPECT_EQ(run.status, 0) << games << " games: " << run.out << run.err;
+  }
+}
+
 struct Broken {
   const char* what;
   std::function<void(const fs::path&)> breakIt;
@@ -93,8 +104,10 @@ const Broken BrokenFolders[] = {
      "rategame.txt:41: \"x21.txt\": record names begin with \"o\" on page two and only there"},
     {"page one name with o", [](auto& d) { SetLine(d / "rategame.txt", 3, "o02.txt"); },
      "rategame.txt:3: \"o02.txt\": record names begin"},
-    {"39 games", [](auto& d) { Write(d / "rategame.txt", Catalogue(39)); },
-     "rategame.txt:78: 39 games, not 40"},
+    {"41 games", [](auto& d) { Write(d / "rategame.txt", Catalogue(41)); },
+     "rategame.txt:81: more than 40 games"},
+    {"no game", [](auto& d) { Write(d / "rategame.txt", ""); },
+     "rategame.txt:1: the catalogue lists no game"},
     {"result cut off",
      [](auto& d) { SetLine(d / "rategame.txt", 6, Description(3).substr(0, 51)); },
      "rategame.txt:6: 47 characters: a description has 55"},

@@ -224,6 +224,11 @@ TEST(Options, NumbersAreWholeDecimalsInRangeOrAUsageError) {
       {"make a.pgn b.pgn", "make takes one file or folder"},
       {"review", "review needs a file or folder"},
       {"judge x.pgn", "no command \"judge\""},
+      {"quiz --out q --side left x.pgn", "--side takes white, black or winner, not \"left\""},
+      {"quiz --out q --questions 5 x.pgn", "--questions takes a whole number from 6 to 25"},
+      {"quiz --out q --games 41 x.pgn", "--games takes a whole number from 1 to 40"},
+      {"quiz x.pgn", "quiz needs --out FOLDER"},
+      {"quiz --out q --suggest x.pgn", "quiz takes no option --suggest"},
   };
   for (const auto& c : cases) {
     const auto run = Author(c.arguments, scratch);

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Plays every game of the catalogue in the headless runner, from the title screen to the
 hall of fame, always choosing the right candidate, and checks the full score, the top band
-and the new-best line. Usage: play_all.py RUNNER DATA_DIR [GAME_NUMBER...]"""
+and the new-best line. Usage: play_all.py [--any-count] RUNNER DATA_DIR [GAME_NUMBER...]
+(--any-count: a catalogue of fewer than 40 games, as quiz makes them, is no failure)"""
 import os, re, shutil, subprocess, sys, tempfile, time
 
 
@@ -141,10 +142,14 @@ def play(runner, data, number, name):
 
 
 def main():
-    runner, data = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    args = sys.argv[1:]
+    any_count = args[:1] == ['--any-count']
+    if any_count:
+        args = args[1:]
+    runner, data = os.path.abspath(args[0]), os.path.abspath(args[1])
     catalogue = read_items(os.path.join(data, 'rategame.txt'))
     games = [(k // 2 + 1, catalogue[k]) for k in range(0, len(catalogue) - 1, 2) if catalogue[k]]
-    wanted = {int(a) for a in sys.argv[3:]}
+    wanted = {int(a) for a in args[2:]}
     failures = 0
     for number, name in games:
         if wanted and number not in wanted:
@@ -155,7 +160,7 @@ def main():
         except AssertionError as e:
             failures += 1
             print(f'FAILED {e}')
-    if len(games) != 40:
+    if len(games) != 40 and not (any_count and games):
         print(f'FAILED the catalogue holds {len(games)} games, not 40')
         failures += 1
     sys.exit(1 if failures else 0)

@@ -1,0 +1,168 @@
+// The explanations quiz writes from the engine's lines, on small positions whose lines are
+// the engine's own (Stockfish 15.1).
+#include "author/explain.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "author/rules.h"
+
+namespace {
+
+using Author::Analysis::Line;
+using Author::Analysis::Score;
+
+Chess::Position At(const std::string& fen) {
+  Chess::Position pos;
+  std::string reason;
+  EXPECT_TRUE(pos.SetFen(fen, reason)) << fen << ": " << reason;
+  return pos;
+}
+
+Line Moves(Score score, const std::string& moves) {
+  Line line{score, {}};
+  std::istringstream in(moves);
+  for (std::string m; in >> m;) line.pv.push_back(m);
+  return line;
+}
+
+Score Cp(int cp) { return {false, cp}; }
+Score Mate(int n) { return {true, n}; }
+
+const char* const Scholar = "r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq - 4 4";
+const char* const Fork = "r3k2r/pp3ppp/2p5/1N6/8/8/PPP2PPP/4K2R w K - 0 1";
+const char* const Hunted = "4k3/pp3ppp/2p5/3N4/8/8/PP3PPP/4K3 w - - 0 1";
+const char* const BackRank = "6k1/5pp1/7p/8/8/8/r4PPP/3R2K1 w - - 0 1";
+
+struct Case {
+  const char* what;
+  const char* fen;
+  Line answer, wrong, threat;
+  std::vector<std::string> next;
+  const char* expected;
+};
+
+const Case Cases[] = {
+    {"mate and a queen lost",
+     Scholar,
+     Moves(Mate(1), "h5f7"),
+     Moves(Cp(-728), "h5e5 c6e5 d2d3 d7d5 e4d5 f8c5 g1f3 e5f3 g2f3 f6d5 e1g1 d8h4 c4d5"),
+     {},
+     {},
+     "Qxf7 is mate; Qxe5 loses the queen for a pawn"},
+    {"the exchange won, a piece lost for two pawns",
+     Fork,
+     Moves(Cp(-7), "b5c7 e8d7 c7a8 h8a8 h2h4 a8e8 e1d2 e8e5 h1h3 e5d5 d2c3 d5f5"),
+     Moves(Cp(-526), "b5a7 e8d7 a7c6 d7c6 h2h4 h8e8 e1d2 a8d8 d2c1 c6c7 h4h5 c7b8"),
+     {},
+     {},
+     "Nc7 wins the exchange: Kd7 Nxa8 Rxa8; Nxa7 loses a knight for two pawns"},
+    {"the line names the next question's move",
+     Fork,
+     Moves(Cp(-7), "b5c7 e8d7 c7a8 h8a8 h2h4 a8e8 e1d2 e8e5 h1h3 e5d5 d2c3 d5f5"),
+     Moves(Cp(-526), "b5a7 e8d7 a7c6 d7c6 h2h4 h8e8 e1d2 a8d8 d2c1 c6c7 h4h5 c7b8"),
+     {},
+     {"Rh3", "Kxd7", "h4", "Rd1"},
+     "Nc7 wins the exchange; Nxa7 loses a knight for two pawns"},
+    {"the answer is itself a move of the next question",
+     Fork,
+     Moves(Cp(-7), "b5c7 e8d7 c7a8 h8a8 h2h4 a8e8 e1d2 e8e5 h1h3 e5d5 d2c3 d5f5"),
+     Moves(Cp(-526), "b5a7 e8d7 a7c6 d7c6 h2h4 h8e8 e1d2 a8d8 d2c1 c6c7 h4h5 c7b8"),
+     {},
+     {"Nc7", "Nxa7", "Kd2", "h4"},
+     "The knight move wins the exchange: Kd7 Nxa8 Rxa8"},
+    {"a piece saved from a threat",
+     Hunted,
+     Moves(Cp(418), "d5e3 e8d7 e1d2 d7e6 d2d3 g7g6 d3d4 b7b6 f2f4 f7f6 b2b4 e6d7"),
+     Moves(Cp(-257), "d5b6 a7b6 e1d2 e8e7 d2d3 e7d6 d3e4 b6b5 a2a3 d6c5 b2b3 c5d6"),
+     Moves(Cp(251), "c6d5 e1e2 e8d7 e2d3 g7g5 d3d4 d7d6 b2b4 g5g4 a2a3 d6e6 a3a4"),
+     {},
+     "Ne3 saves the knight from cxd5; Nb6 loses a knight to axb6"},
+    {"a wrong move that allows mate",
+     BackRank,
+     Moves(Cp(0), "h2h4 f7f6 g1h2 h6h5 d1d8 g8h7 h2g3 a2a7 d8e8 a7a1"),
+     Moves(Mate(-2), "d1d7 a2a1 d7d1 a1d1"),
+     {},
+     {},
+     "h4 keeps the balance; Rd7 allows mate: Ra1+ Rd1 Rxd1#"},
+    // The wrong move's score is made up for the test: the standing follows it.
+    {"no material: the standing after the reply",
+     BackRank,
+     Moves(Cp(0), "h2h4 f7f6 g1h2 h6h5 d1d8 g8h7 h2g3 a2a7 d8e8 a7a1"),
+     Moves(Cp(-150), "g1f1 g7g6 g2g3 g8g7 d1d3 g7f6"),
+     {},
+     {},
+     "h4 keeps the balance; after Kf1 g6 Black is slightly better"},
+};
+
+class Explanations : public testing::TestWithParam<Case> {};
+
+TEST_P(Explanations, SayWhatTheLinesShowAndFitTheRow) {
+  const Case& c = GetParam();
+  Author::Explain::Question q{At(c.fen), c.answer, c.wrong, c.threat, c.next};
+  const std::string text = Author::Explain::Explanation(q);
+  EXPECT_EQ(text, c.expected);
+  EXPECT_LE(text.size(), std::size_t(Author::ExplanationFits));
+  for (const auto& move : c.next) EXPECT_FALSE(Author::NamesMove(text, move)) << move;
+}
+
+INSTANTIATE_TEST_SUITE_P(Phrasings, Explanations, testing::ValuesIn(Cases), [](const auto& info) {
+  std::string name = info.param.what;
+  for (auto& ch : name)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return name;
+});
+
+struct Material {
+  int won[7], given[7];
+  const char* words;
+};
+
+TEST(Explanations, TellMaterialInWords) {
+  //                   -  P  N  B  R  Q  K
+  const Material table[] = {
+      {{0, 1, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}, "a pawn"},
+      {{0, 2, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}, "two pawns"},
+      {{0, 0, 0, 0, 1, 0, 0}, {0, 0, 1, 0, 0, 0, 0}, "the exchange"},
+      {{0, 1, 0, 0, 1, 0, 0}, {0, 0, 0, 1, 0, 0, 0}, "the exchange and a pawn"},
+      {{0, 0, 1, 0, 0, 0, 0}, {0, 1, 0, 0, 0, 0, 0}, "a knight for a pawn"},
+      {{0, 0, 0, 0, 0, 1, 0}, {0, 0, 0, 0, 1, 0, 0}, "the queen for a rook"},
+      {{0, 0, 1, 1, 0, 0, 0}, {0, 0, 0, 0, 1, 0, 0}, "a knight and a bishop for a rook"},
+      {{0, 2, 1, 0, 0, 0, 0}, {0, 1, 0, 1, 0, 0, 0}, "a pawn"},  // like for like cancels
+      {{0, 0, 0, 2, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}, "both bishops"},
+      {{0, 0, 2, 1, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}, "three pieces"},
+      {{0, 0, 0, 0, 0, 1, 0}, {0, -1, 0, 0, 0, 0, 0}, ""},  // a promotion has no plain words
+  };
+  for (const auto& m : table)
+    EXPECT_EQ(Author::Explain::MaterialWords(m.won, m.given), m.words) << m.words;
+}
+
+TEST(Explanations, ReadTheMaterialWhereTheLineSettles) {
+  // Qxe5+ Nxe5 leaves White a queen for a pawn down, and a later trade does not change it.
+  auto o = Author::Explain::Read(
+      At(Scholar), Moves(Cp(-728), "h5e5 c6e5 d2d3 d7d5 e4d5 f8c5 g1f3 e5f3 g2f3 f6d5"));
+  EXPECT_EQ(o.gain, -8);
+  EXPECT_EQ(o.change, "the queen for a pawn");
+  EXPECT_EQ(o.san[0], "Qxe5+");
+  // A pawn won and then a piece given back: the line ends a pawn down.
+  o = Author::Explain::Read(At(Fork), Moves(Cp(-526), "b5a7 e8d7 a7c6 d7c6 h2h4 h8e8"));
+  EXPECT_EQ(o.gain, -1);
+  EXPECT_EQ(o.plies, 4);
+  // The knight walks into a trap: Nc7+ Kd7 Na6 bxa6.
+  o = Author::Explain::Read(At(Hunted), Moves(Cp(0), "d5c7 e8d7 c7a6 b7a6"));
+  EXPECT_EQ(o.gain, -3);
+  EXPECT_EQ(o.change, "a knight");
+  // A pawn won and given back before the line ends: no gain.
+  o = Author::Explain::Read(At(Fork), Moves(Cp(0), "b5a7 e8d7 a7b5 a8a2"));
+  EXPECT_EQ(o.gain, 0);
+  o = Author::Explain::Read(At(Hunted), Moves(Cp(0), "d5b6 a7b6"));
+  EXPECT_EQ(o.plies, 2);
+  // A mate read as moves to mate, and whether the line ends in it.
+  o = Author::Explain::Read(At(BackRank), Moves(Mate(-2), "d1d7 a2a1 d7d1 a1d1"));
+  EXPECT_EQ(o.mate, -2);
+  EXPECT_TRUE(o.mates);
+  EXPECT_EQ(o.san.back(), "Rxd1#");
+}
+
+}  // namespace

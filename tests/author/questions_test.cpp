@@ -1,0 +1,260 @@
+// The rules quiz chooses its questions by, on small positions made for each, with the
+// engine's scores given as a shallow search and a deep one would give them.
+#include "author/questions.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <numeric>
+
+namespace {
+
+namespace Q = Author::Questions;
+using Author::Analysis::Line;
+using Author::Analysis::Result;
+using Author::Analysis::Score;
+
+Score Cp(int cp) { return {false, cp}; }
+Score Mate(int n) { return {true, n}; }
+
+Chess::Position At(const std::string& fen) {
+  Chess::Position pos;
+  std::string reason;
+  EXPECT_TRUE(pos.SetFen(fen, reason)) << fen << ": " << reason;
+  return pos;
+}
+
+// A search of every legal move as the engine gives it, best first: the scores named, every
+// other move at `rest`.
+Result EveryMove(const std::string& fen, const std::map<std::string, Score>& scores, Score rest) {
+  Chess::Position pos = At(fen);
+  Chess::Move list[Chess::MaxMoves];
+  Result result;
+  const int n = pos.LegalMoves(list);
+  for (int i = 0; i < n; ++i) {
+    const std::string move = Chess::ToCoordinate(list[i]);
+    result.push_back({scores.count(move) ? scores.at(move) : rest, {move}});
+  }
+  std::stable_sort(result.begin(), result.end(), [](const Line& a, const Line& b) {
+    return a.score.Ordered() > b.score.Ordered();
+  });
+  return result;
+}
+
+const char* const Scholar = "r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq - 4 4";
+// 4.Bxc6 in the Ruy Lopez: Black takes back on c6.
+const char* const Exchange = "r1bqkbnr/1ppp1ppp/p1B5/4p3/4P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 0 4";
+// 4...b5 hits the bishop, whose only safe square is b3.
+const char* const Hit = "r1bqkbnr/2pp1ppp/p1n5/1p2p3/B3P3/5N2/PPPP1PPP/RNBQK2R w KQkq b6 0 5";
+// ...c6 hits the knight on d5, which has squares to go to.
+const char* const Hunted = "4k3/pp3ppp/2p5/3N4/8/8/PP3PPP/4K3 w - - 0 1";
+
+struct Shallow {
+  const char* what;
+  const char* fen;
+  const char* played;
+  const char* capturedOn;
+  std::map<std::string, Score> scores;
+  Score rest;
+  const char* verdict;
+};
+
+const Shallow ShallowCases[] = {
+    {"a plain recapture",
+     Exchange,
+     "d7c6",
+     "c6",
+     {{"d7c6", Cp(-20)}, {"b7c6", Cp(-40)}},
+     Cp(-320),
+     "a recapture: anything else gives up material"},
+    {"a recapture beside a move that holds",
+     Exchange,
+     "d7c6",
+     "c6",
+     {{"d7c6", Cp(-20)}, {"b7c6", Cp(-40)}, {"f8c5", Cp(-60)}},
+     Cp(-320),
+     ""},
+    {"the only legal move",
+     "k7/8/8/8/8/8/1R4PP/r6K w - - 0 1",
+     "b2b1",
+     "",
+     {},
+     Cp(0),
+     "the only legal move"},
+    {"an only move",
+     Hit,
+     "a4b3",
+     "",
+     {{"a4b3", Cp(30)}},
+     Cp(-250),
+     "the only good move at a glance: every other move is two pawns or more behind it"},
+    {"a mate in one that a glance finds",
+     Scholar,
+     "h5f7",
+     "",
+     {{"h5f7", Mate(1)}},
+     Cp(40),
+     "the only good move at a glance: every other move is two pawns or more behind it"},
+    {"nothing tempting beside it",
+     Hunted,
+     "d5e3",
+     "",
+     {{"d5e3", Cp(400)}},
+     Cp(250),
+     "no other move tempts"},
+    {"a knight that has choices",
+     Hunted,
+     "d5e3",
+     "",
+     {{"d5e3", Cp(400)}, {"d5f4", Cp(380)}, {"d5c3", Cp(370)}},
+     Cp(250),
+     ""},
+    {"queen-side castling does not fit a candidate",
+     "r3k2r/pppq1ppp/8/8/8/8/PPPQ1PPP/R3K2R w KQkq - 0 1",
+     "e1c1",
+     "",
+     {},
+     Cp(0),
+     "the quiz cannot show it as a candidate"},
+};
+
+class ShallowRules : public testing::TestWithParam<Shallow> {};
+
+TEST_P(ShallowRules, RefuseForcedAndObviousMoves) {
+  const Shallow& c = GetParam();
+  const int on = *c.capturedOn ? Chess::ParseSquare(c.capturedOn) : Chess::NoSquare;
+  EXPECT_EQ(Q::ShallowVerdict(At(c.fen), c.played, on, EveryMove(c.fen, c.scores, c.rest)),
+            c.verdict);
+}
+
+INSTANTIATE_TEST_SUITE_P(Questions, ShallowRules, testing::ValuesIn(ShallowCases),
+                         [](const auto& info) {
+                           std::string name = info.param.what;
+                           for (auto& ch : name)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return name;
+                         });
+
+TEST(DeepRules, AskTheEnginesBestOrNearlyAndTellARealDecision) {
+  const Chess::Position pos = At(Hunted);
+  const Result best{{Cp(418), {"d5e3"}}};
+  EXPECT_EQ(Q::AnswerVerdict(pos, best, Cp(418)), "");
+  EXPECT_EQ(Q::AnswerVerdict(pos, best, Cp(390)), "");  // 1.6 points behind
+  EXPECT_EQ(Q::AnswerVerdict(pos, best, Cp(200)), "the engine prefers Ne3 (15 points better)");
+  EXPECT_TRUE(Q::RealDecision(Cp(418), {{Cp(100), {"d5c3"}}}));
+  EXPECT_FALSE(Q::RealDecision(Cp(418), {{Cp(380), {"d5c3"}}}));
+  EXPECT_TRUE(Q::RealDecision(Mate(2), {{Cp(250), {"d5c3"}}}));
+  EXPECT_FALSE(Q::RealDecision(Mate(2), {{Mate(4), {"d5c3"}}}));
+}
+
+TEST(WrongCandidates, AreSearchedMostTemptingFirstLeavingOutTheAnswerAndTheBest) {
+  const Result shallow = EveryMove(
+      Hunted, {{"d5e3", Cp(400)}, {"d5c7", Cp(390)}, {"d5f4", Cp(380)}, {"d5b6", Cp(100)}},
+      Cp(250));
+  const auto order = Q::WrongOrder(At(Hunted), "d5e3", "d5f4", shallow);
+  ASSERT_GE(order.size(), 3u);
+  EXPECT_EQ(order[0], "d5c7");
+  EXPECT_EQ(order.back(), "d5b6");
+  EXPECT_EQ(std::count(order.begin(), order.end(), "d5e3"), 0);
+  EXPECT_EQ(std::count(order.begin(), order.end(), "d5f4"), 0);
+}
+
+TEST(WrongCandidates, AreClearMistakesThatTemptAndNeverAlsoWin) {
+  // At a glance Nc7+ and Kd2 look as good as the answer; searched deeply Nc7+ loses the
+  // knight (the tempting blunder), while Nf4 is nearly as good as the answer and Nb6 loses
+  // plainly.
+  const Result shallow = EveryMove(Hunted,
+                                   {{"d5e3", Cp(400)},
+                                    {"d5c7", Cp(390)},
+                                    {"e1d2", Cp(350)},
+                                    {"d5f4", Cp(380)},
+                                    {"d5b6", Cp(100)}},
+                                   Cp(250));
+  const std::vector<std::pair<std::string, Line>> searched = {
+      {"d5c7", {Cp(-144), {"d5c7", "e8d7", "c7a6", "b7a6"}}},
+      {"d5f4", {Cp(400), {"d5f4"}}},
+      {"e1d2", {Cp(30), {"e1d2", "c6d5"}}},
+      {"d5b6", {Cp(-257), {"d5b6", "a7b6"}}},
+  };
+  const auto wrong = Q::ChooseWrong(Cp(418), shallow, searched);
+  ASSERT_EQ(wrong.size(), 3u);
+  EXPECT_EQ(wrong[0].move, "d5c7");
+  EXPECT_TRUE(wrong[0].tempting);
+  EXPECT_GT(wrong[0].loss, 40);
+  EXPECT_EQ(wrong[1].move, "e1d2");
+  EXPECT_TRUE(wrong[1].tempting);
+  EXPECT_EQ(wrong[2].move, "d5b6");
+  EXPECT_FALSE(wrong[2].tempting);
+  EXPECT_TRUE(Q::Complete(wrong));
+  EXPECT_FALSE(Q::Complete({wrong[0], wrong[1]}));
+  EXPECT_FALSE(Q::Complete({wrong[2], wrong[2], wrong[2]}));
+
+  // Beside a mate, a move that keeps four pawns also wins: no wrong candidate.
+  const Result mating = EveryMove(Scholar, {{"h5f7", Mate(1)}, {"c4f7", Mate(3)}}, Cp(0));
+  const auto beside = Q::ChooseWrong(
+      Mate(1), mating, {{"c4f7", {Cp(450), {"c4f7"}}}, {"h5e5", {Cp(-728), {"h5e5"}}}});
+  ASSERT_EQ(beside.size(), 1u);
+  EXPECT_EQ(beside[0].move, "h5e5");
+}
+
+struct Spreading {
+  const char* what;
+  std::vector<Q::Choice> choices;
+  int wanted, firstBy;
+  std::vector<int> plies;
+};
+
+TEST(Choosing, SpreadsTheQuestionsThroughTheGameTheFirstEarlyEnough) {
+  const Spreading table[] = {
+      {"even steps",
+       {{16, 1}, {20, 1}, {30, 1}, {40, 1}, {50, 1}, {52, 1}, {60, 1}},
+       4,
+       28,
+       {16, 30, 40, 60}},
+      {"the worthier near a step", {{16, 1}, {36, 1}, {40, 3}, {60, 1}}, 3, 28, {16, 40, 60}},
+      {"the worthiest early one first", {{16, 1}, {24, 2}, {40, 1}, {60, 1}}, 3, 28, {24, 40, 60}},
+      {"none early enough", {{30, 1}, {40, 1}}, 2, 28, {}},
+      {"fewer choices than wanted", {{16, 1}, {40, 1}}, 5, 28, {16, 40}},
+      {"steps without a choice leave room for the rest",
+       {{16, 1}, {18, 2}, {20, 3}, {90, 1}},
+       4,
+       28,
+       {16, 18, 20, 90}},
+  };
+  for (const auto& c : table)
+    EXPECT_EQ(Q::Spread(c.choices, c.wanted, c.firstBy), c.plies) << c.what;
+}
+
+TEST(Choosing, GivesPointsByDifficultyAddingUpTo50) {
+  const std::vector<std::vector<double>> table = {
+      {0, 0.2, 0.4, 0.6, 0.8, 1, 0.5, 0.3},
+      {0, 0, 0, 0, 0, 0},
+      {1, 1, 1, 1, 1, 1},
+      {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+  };
+  for (const auto& difficulty : table) {
+    const auto points = Q::Points(difficulty, 50);
+    ASSERT_EQ(points.size(), difficulty.size());
+    EXPECT_EQ(std::accumulate(points.begin(), points.end(), 0), 50);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      EXPECT_GE(points[i], 1);
+      EXPECT_LE(points[i], 9);
+      for (std::size_t j = 0; j < points.size(); ++j)
+        if (difficulty[i] > difficulty[j]) {
+          EXPECT_GE(points[i], points[j]);
+        }
+    }
+  }
+  const auto eight = Q::Points({0, 0.2, 0.4, 0.6, 0.8, 1, 0.5, 0.3}, 50);
+  EXPECT_LT(eight[0], eight[5]);
+}
+
+TEST(Choosing, RatesAHiddenAnswerBesideACostlyTemptationHardest) {
+  EXPECT_DOUBLE_EQ(Q::Difficulty(Cp(100), Cp(100), 10), 0);
+  EXPECT_DOUBLE_EQ(Q::Difficulty(Cp(400), Cp(100), 60), 1);
+  EXPECT_LT(Q::Difficulty(Cp(100), Cp(50), 20), Q::Difficulty(Cp(100), Cp(-100), 20));
+  EXPECT_LT(Q::Difficulty(Cp(100), Cp(50), 20), Q::Difficulty(Cp(100), Cp(50), 40));
+}
+
+}  // namespace
