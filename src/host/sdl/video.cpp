@@ -17,7 +17,10 @@ SDL_Texture* Intermediate;  // the page scaled up by whole numbers, nearest neig
 int IntermediateSx, IntermediateSy;
 const Host::Screen* Shown;
 std::uint32_t ShownVersion;
-bool Stale = true;  // the window needs drawing whatever the version says
+// A window that has been shown, uncovered or resized is drawn at its next frames whatever the
+// version says: at the first, its drawable may not have caught up with the window system yet.
+constexpr int RedrawFrames = 3;
+int StaleFrames = RedrawFrames;
 Uint32 LastPresent;
 Uint32 FrameMs = 16;
 
@@ -68,14 +71,14 @@ void Present() {
   SDL_RenderCopy(Renderer, scaled, nullptr, &target);
   SDL_RenderPresent(Renderer);
   ShownVersion = Shown->version;
-  Stale = false;
+  if (StaleFrames > 0) --StaleFrames;
   LastPresent = SDL_GetTicks();
 }
 
 void HandleWindowEvent(const SDL_WindowEvent& event) {
   if (event.event == SDL_WINDOWEVENT_CLOSE) Shell::EndProgram(0);
   if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-    Stale = true;
+    StaleFrames = RedrawFrames;
 }
 
 void HandleKey(const SDL_KeyboardEvent& event) {
@@ -157,14 +160,16 @@ bool OpenWindow() {
 }
 
 void PresentIfDue() {
-  if (!Shown || (Shown->version == ShownVersion && !Stale)) return;
+  if (!Shown || (Shown->version == ShownVersion && StaleFrames == 0)) return;
   if (SDL_GetTicks() - LastPresent >= FrameMs) Present();
 }
 
 int IdleBudget(int ms) {
-  if (!Shown || (Shown->version == ShownVersion && !Stale)) return ms;
+  if (!Shown || (Shown->version == ShownVersion && StaleFrames == 0)) return ms;
   const Uint32 since = SDL_GetTicks() - LastPresent;
-  return since >= FrameMs ? 0 : std::min<int>(ms, FrameMs - since);
+  if (since >= FrameMs) return 0;
+  const int frame = static_cast<int>(FrameMs - since);
+  return ms < 0 ? frame : std::min(ms, frame);
 }
 
 void Pump() {
@@ -174,7 +179,7 @@ void Pump() {
 }
 
 void Idle(int ms) {
-  // A changed page is shown at its frame even when no event comes.
+  // A changed page is shown at its frame even when no event comes; a wait of -1 has no end.
   if (const int budget = IdleBudget(ms)) SDL_WaitEventTimeout(nullptr, budget);
   Pump();
 }
@@ -197,7 +202,7 @@ void WindowToPage(int x, int y, int& pageX, int& pageY) {
 void ToggleFullScreen() {
   const bool full = SDL_GetWindowFlags(Window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_SetWindowFullscreen(Window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  Stale = true;
+  StaleFrames = RedrawFrames;
 }
 
 void Close() {
@@ -221,7 +226,7 @@ void AttachScreen(const Screen* screen) {
     Shell::EndProgram(1);
   }
   SdlHost::Shown = screen;
-  SdlHost::Stale = true;
+  SdlHost::StaleFrames = SdlHost::RedrawFrames;
 }
 
 // Every mode of the probe is accepted: the window shows only the program's own page.

@@ -1,10 +1,16 @@
 // Page glue for the browser host: the canvas, input queues, message box and saved files.
-// Event listeners only push onto queues; the program polls them from its waits.
+// Event listeners only push onto queues and wake the program, which polls them from its waits
+// and sleeps on a promise between polls.
 Module.qv = (function () {
   const W = 640, H = 350;
   const keys = [];
   const pointer = { x: 0, y: 0, buttons: 0, latched: 0 };
   let canvas = null, context = null, image = null, restartRequested = false;
+  let wake = null;  // ends the program's sleep, while it sleeps
+
+  function woken() {
+    if (wake) wake();
+  }
 
   const named = {
     Enter: [13], Escape: [27], Backspace: [8], Tab: [9],
@@ -50,6 +56,7 @@ Module.qv = (function () {
       if (!codes) return;
       event.preventDefault();
       keys.push(codes);
+      woken();
     });
     canvas.addEventListener('contextmenu', (event) => event.preventDefault());
     canvas.addEventListener('mousedown', (event) => {
@@ -58,11 +65,13 @@ Module.qv = (function () {
       const bit = event.button === 2 ? 2 : event.button === 0 ? 1 : 0;
       pointer.buttons |= bit;
       pointer.latched |= bit;  // a click within a wait shorter than one poll is still seen once
+      woken();
     });
     document.addEventListener('mousemove', (event) => { if (canvas) place(event); });
     document.addEventListener('mouseup', (event) => {
       place(event);
       pointer.buttons &= event.button === 2 ? ~2 : event.button === 0 ? ~1 : ~0;
+      woken();
     });
     document.getElementById('restart').addEventListener('click', () => { restartRequested = true; });
   }
@@ -84,6 +93,19 @@ Module.qv = (function () {
       pointer.latched = 0;
     },
     nextKey() { return keys.length ? keys.shift() : null; },
+    // Resolves when a key or a button comes, or after `ms` milliseconds unless it is negative;
+    // at once when a key already waits.
+    nextEvent(ms) {
+      if (keys.length) return Promise.resolve();
+      return new Promise((resolve) => {
+        const timer = ms >= 0 ? setTimeout(() => wake(), ms) : null;
+        wake = () => {
+          wake = null;
+          clearTimeout(timer);
+          resolve();
+        };
+      });
+    },
     // Buttons down now or pressed since the last read: bit 0 left, bit 1 right.
     readPointer() {
       const buttons = pointer.buttons | pointer.latched;

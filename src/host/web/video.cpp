@@ -14,7 +14,6 @@ const Screen* Attached = nullptr;
 namespace {
 std::uint32_t ShownVersion = ~0u;
 std::uint8_t Rgba[ScreenHeight][ScreenWidth][4];
-constexpr int PollMilliseconds = 16;  // about one display frame
 
 // clang-format off
 EM_JS(void, DrawRgba, (const std::uint8_t* rgba), {
@@ -43,11 +42,6 @@ void PresentIfChanged() {
   ShownVersion = Attached->version;
   Convert(*Attached);
   DrawRgba(&Rgba[0][0][0]);
-}
-
-void YieldToBrowser() {
-  PresentIfChanged();
-  emscripten_sleep(PollMilliseconds);
 }
 
 }  // namespace Host
