@@ -20,7 +20,10 @@ EM_ASYNC_JS(void, NextPageEvent, (int ms), { await Module.qv.nextEvent(ms); });
 // clang-format on
 }  // namespace
 
-void InputWaitBegins() { PresentIfChanged(); }
+void InputWaitBegins() {
+  PresentIfChanged();
+  AnnounceScreen();
+}
 
 void InputWaitReady() { WaitReady(); }
 
