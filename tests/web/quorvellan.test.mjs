@@ -3,9 +3,13 @@
 // fails the test.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { execFileSync, spawnSync } from 'node:child_process';
+import {
+  copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync,
+} from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { serve } from './server.mjs';
 
@@ -43,10 +47,10 @@ async function openPage(context, site = origin) {
   return page;
 }
 
-async function newContext(options = { viewport: { width: 1280, height: 960 } }, site = origin) {
+async function newContext(options = { viewport: { width: 1280, height: 960 } }) {
   const context = await browser.newContext(options);
   await context.route('**/*', (route) =>
-    route.request().url().startsWith(site + '/') ? route.continue() : route.abort());
+    route.request().url().startsWith(origin + '/') ? route.continue() : route.abort());
   return context;
 }
 
@@ -354,6 +358,152 @@ test('the page fills any window at 4:3, crisp', async () => {
     assert.deepEqual(page.errors, []);
     await context.close();
   }
+});
+
+// The companion panel and the live region. The runner's snapshots of the same moments are the
+// desktop's pixels: the browser must show exactly those.
+const headless = process.env.QUORVELLAN_HEADLESS ||
+  fileURLToPath(new URL('../../build/src/host/headless/quorvellan-headless', import.meta.url));
+
+// The runner's snapshot after the script, in a scratch copy of the shipped games with the files
+// given, as RGB bytes and its width.
+function runnerShot(script, files = {}) {
+  const folder = mkdtempSync(join(tmpdir(), 'quorvellan-web-'));
+  try {
+    for (const name of readdirSync(data)) copyFileSync(join(data, name), join(folder, name));
+    for (const [name, text] of Object.entries(files)) writeFileSync(join(folder, name), text);
+    writeFileSync(join(folder, 'script.txt'), script + 'snap shot\n');
+    spawnSync(headless, ['script.txt'], { cwd: folder });
+    const rgb = execFileSync('convert', [join(folder, 'shot.png'), '-depth', '8', 'rgb:-']);
+    return { rgb, width: rgb.length / 3 / 350 };
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// The pixels the browser drew for the screen and the panel, against the runner's: the count of
+// pixels that differ (0 when they are the same).
+async function differingPixels(page, shot) {
+  const screen = await page.evaluate(() => window.quorvellanPixels('screen'));
+  const panel = await page.evaluate(() => window.quorvellanPixels('panel'));
+  let differ = 0;
+  for (let y = 0; y < 350; ++y) {
+    for (let x = 0; x < shot.width; ++x) {
+      const drawn = x < 640 ? screen : panel, at = 4 * (y * (x < 640 ? 640 : 320) + x % 640);
+      const want = 3 * (y * shot.width + x);
+      for (let c = 0; c < 3; ++c) differ += drawn[at + c] !== shot.rgb[want + c] ? 1 : 0;
+    }
+  }
+  return differ;
+}
+
+const panelShown = (page) => page.locator('#panel').isVisible();
+
+test('F2 and the Panel button show the panel beside the screen, as the desktop draws it', async () => {
+  const context = await newContext();
+  const page = await openPage(context);
+  await waitFor(page, 'QUORVELLAN 1.22');
+  await press(page, 'n');
+  await waitFor(page, 'CLICK ON YOUR CHOICE');
+  await press(page, '4');
+  await waitFor(page, 'SELECT A GAME');
+  await press(page, 'Enter');
+  await waitFor(page, 'CLICK OR PRESS ANY KEY TO CONTINUE');
+  assert.equal(await panelShown(page), false, 'hidden at first');
+  // Before the first question every key plays a move: F2 must not be one of them.
+  await settled(page);
+  const waits = await page.evaluate(() => window.quorvellanWaits());
+  await page.keyboard.press('F2');
+  await page.waitForFunction(() => !document.getElementById('panel').hidden);
+  await page.keyboard.press('F2');
+  await page.waitForFunction(() => document.getElementById('panel').hidden);
+  await page.click('#panel-button');
+  await page.waitForFunction(() => !document.getElementById('panel').hidden);
+  await page.waitForTimeout(300);
+  assert.equal(await page.evaluate(() => window.quorvellanWaits()), waits, 'no key reached a wait');
+  assert.ok(!(await screenText(page))[1].includes('1.e4'), 'no move was played');
+  await press(page, ' ');
+  await waitFor(page, ' 1.e4');
+  await press(page, ' ');
+  await waitFor(page, /1\.e4 +e5/);
+  await settled(page);
+  const box = await page.locator('#screen').boundingBox();
+  const beside = await page.locator('#panel').boundingBox();
+  assert.ok(Math.abs(beside.x - (box.x + box.width)) < 1 && Math.abs(beside.width * 2 - box.width) < 1 &&
+            Math.abs(beside.height - box.height) < 1, JSON.stringify([box, beside]));
+  const shot = runnerShot('panel on\nkey n\nkey 4\nkey enter\nkey space\nkey space\n');
+  assert.equal(shot.width, 960);
+  assert.equal(await differingPixels(page, shot), 0);
+  // Shown is remembered in the play folder.
+  await page.reload();
+  await page.waitForFunction(() => typeof window.quorvellanWaits === 'function');
+  page.sent = 0;
+  await waitFor(page, 'QUORVELLAN 1.22');
+  await settled(page);
+  assert.equal(await panelShown(page), true, 'still shown after a reload');
+  await page.keyboard.press('F2');
+  await page.waitForFunction(() => document.getElementById('panel').hidden);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('after three finished games the panel shows their history, as the desktop draws it', async () => {
+  const context = await newContext();
+  const page = await openPage(context);
+  await waitFor(page, 'QUORVELLAN 1.22');
+  await page.keyboard.press('F2');
+  await press(page, 'n');
+  await waitFor(page, 'CLICK ON YOUR CHOICE');
+  const total = firstGameQuestions().reduce((sum, question) => sum + question.points, 0);
+  for (const right of [true, false, true]) {
+    await playFirstGame(page, right);
+    await press(page, 'm');
+    await waitFor(page, 'CLICK ON YOUR CHOICE');
+  }
+  await settled(page);
+  const title = readFileSync(join(data, 'rategame.txt'), 'latin1').split('\r\n')[1]
+    .slice(2, -4).trim().split(/ +/).join(' ');
+  let history = 'date,game,title,score,possible,band\r\n';
+  for (const score of [total, 0, total]) history += `2026-01-01T10:00:00,1,${title},${score},${total},x\r\n`;
+  const shot = runnerShot('panel on\nkey n\n', { 'history.csv': history });
+  assert.equal(await differingPixels(page, shot), 0);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('the screen is read out in a live region: a new screen whole, a changed row alone', async () => {
+  const context = await newContext();
+  const page = await openPage(context);
+  const spoken = () => page.locator('#spoken').textContent();
+  await waitFor(page, 'QUORVELLAN 1.22');
+  await settled(page);
+  assert.equal(await page.locator('#spoken').getAttribute('aria-live'), 'polite');
+  const title = (await screenText(page)).map((row) => row.trim()).filter(Boolean).join('\n');
+  assert.equal(await spoken(), title);
+  assert.ok(title.startsWith('QUORVELLAN 1.22\nA chess self-assessment quiz'), title);
+  await press(page, 'n');
+  await waitFor(page, 'CLICK ON YOUR CHOICE');
+  await press(page, '4');
+  await waitFor(page, 'SELECT A GAME');
+  await press(page, 'Enter');
+  await waitFor(page, 'CLICK OR PRESS ANY KEY TO CONTINUE');
+  await press(page, ' ');
+  await waitFor(page, ' 1.e4');
+  await settled(page);
+  assert.equal(await spoken(), '1.e4', 'the one row that changed');
+  const question = firstGameQuestions()[0];
+  for (;;) {
+    if (sameSet(choices(await screenText(page)), question.candidates)) break;
+    await press(page, ' ');
+  }
+  await settled(page);
+  const text = await spoken();
+  for (const [k, candidate] of choices(await screenText(page)).entries())
+    assert.ok(text.includes(`(${k + 1}) ${candidate}`), text);
+  assert.ok(text.includes('CLICK ON CHOICE'), text);
+  console.log(`read out at the title:\n${title}\n\nread out at the first question:\n${text}`);
+  assert.deepEqual(page.errors, []);
+  await context.close();
 });
 
 // After one visit the page plays offline: its service worker keeps the site, so a reload with

@@ -41,8 +41,11 @@ void PresentIfDue();
 int IdleBudget(int ms);
 // The view rectangle in renderer output pixels, and the output to window scale.
 Host::ViewRect View();
-// A window position (in window coordinates) as a page pixel.
-void WindowToPage(int x, int y, int& pageX, int& pageY);
+// A window position (in window coordinates) as a page pixel; false when it is over the panel
+// (the pixel is then the page's right-hand edge).
+bool WindowToPage(int x, int y, int& pageX, int& pageY);
+// F2: shows or hides the companion panel; a window grows or shrinks to keep its scale.
+void TogglePanel();
 // Switches between a window and desktop full screen.
 void ToggleFullScreen();
 

@@ -1,10 +1,14 @@
-// Page glue for the browser host: the canvas, input queues, message box and saved files.
+// Page glue for the browser host: the canvases, input queues, message box and saved files.
 // Event listeners only push onto queues; the program polls them from its waits.
 Module.qv = (function () {
-  const W = 640, H = 350;
+  const W = 640, H = 350, PanelW = 320;
   const keys = [];
   const pointer = { x: 0, y: 0, buttons: 0, latched: 0 };
   let canvas = null, context = null, page = null, image = null, restartRequested = false;
+  // The companion panel beside the screen: its canvas, drawn like the screen's, and the requests
+  // of F2 and the Panel button to show or hide it, which the program takes at its next poll.
+  let panelCanvas = null, panelPage = null, panelImage = null, panelShown = false;
+  let panelToggles = 0;
 
   const named = {
     Enter: [13], Escape: [27], Backspace: [8], Tab: [9],
@@ -36,22 +40,33 @@ Module.qv = (function () {
     return { sx: factor(viewW, pixelsW), sy: factor(viewH, pixelsH) };
   }
 
-  function present() {
-    context.imageSmoothingEnabled = false;
-    context.drawImage(page, 0, 0, canvas.width, canvas.height);
+  function present(target = canvas, source = page) {
+    const drawing = target.getContext('2d');
+    drawing.imageSmoothingEnabled = false;
+    drawing.drawImage(source, 0, 0, target.width, target.height);
   }
 
+  // A canvas holding `pixelsW` x H pixels at whole multiples, shown `width` x `height`.
+  function size(target, source, pixelsW, sx, sy, width, height) {
+    if (target.width !== pixelsW * sx || target.height !== H * sy) {
+      target.width = pixelsW * sx;
+      target.height = H * sy;
+      present(target, source);
+    }
+    target.style.width = width + 'px';
+    target.style.height = height + 'px';
+  }
+
+  // The screen at 4:3, and the panel, while it is shown, beside it at the same scale.
   function fit() {
     const ratio = window.devicePixelRatio || 1;
-    const view = fitArea(window.innerWidth, window.innerHeight, 640, 480);
-    const { sx, sy } = wholeFactors(view.width * ratio, view.height * ratio, W, H);
-    if (canvas.width !== W * sx || canvas.height !== H * sy) {
-      canvas.width = W * sx;
-      canvas.height = H * sy;
-      present();
+    const shownW = W + (panelShown ? PanelW : 0);
+    const view = fitArea(window.innerWidth, window.innerHeight, shownW, 480);
+    const { sx, sy } = wholeFactors(view.width * ratio, view.height * ratio, shownW, H);
+    size(canvas, page, W, sx, sy, view.width * W / shownW, view.height);
+    if (panelShown) {
+      size(panelCanvas, panelPage, PanelW, sx, sy, view.width * PanelW / shownW, view.height);
     }
-    canvas.style.width = view.width + 'px';
-    canvas.style.height = view.height + 'px';
   }
 
   function place(event) {
@@ -69,9 +84,24 @@ Module.qv = (function () {
     page.width = W;
     page.height = H;
     image = page.getContext('2d').createImageData(W, H);
+    panelCanvas = document.getElementById('panel');
+    panelPage = document.createElement('canvas');
+    panelPage.width = PanelW;
+    panelPage.height = H;
+    panelImage = panelPage.getContext('2d').createImageData(PanelW, H);
     fit();
     window.addEventListener('resize', fit);
+    const panelButton = document.getElementById('panel-button');
+    panelButton.addEventListener('click', () => {
+      panelToggles += 1;
+      panelButton.blur();  // so that Enter and space go on reaching the program
+    });
     document.addEventListener('keydown', (event) => {
+      if (event.key === 'F2') {  // the panel's key, the page's: it never reaches the program
+        event.preventDefault();
+        if (!event.repeat) panelToggles += 1;
+        return;
+      }
       const codes = keyCodes(event);
       if (!codes) return;
       event.preventDefault();
@@ -100,6 +130,11 @@ Module.qv = (function () {
   // The program's visible text, for tests: 25 rows.
   window.quorvellanScreenText = () =>
     UTF8ToString(Module._quorvellan_screen_text()).split('\n').slice(0, 25);
+  // The screen's or the panel's pixels as drawn, one for each of the program's, for tests: RGBA.
+  window.quorvellanPixels = (which) => {
+    const source = which === 'panel' ? panelPage : page;
+    return Array.from(source.getContext('2d').getImageData(0, 0, source.width, H).data);
+  };
 
   return {
     attach,
@@ -123,6 +158,24 @@ Module.qv = (function () {
       page.getContext('2d').putImageData(image, 0, 0);
       present();
     },
+    drawPanel(rgba) {
+      panelImage.data.set(rgba);
+      panelPage.getContext('2d').putImageData(panelImage, 0, 0);
+      present(panelCanvas, panelPage);
+    },
+    showPanel(shown) {
+      panelShown = shown;
+      panelCanvas.hidden = !shown;
+      document.getElementById('panel-button').setAttribute('aria-pressed', String(shown));
+      fit();
+    },
+    takePanelToggle() {
+      if (!panelToggles) return false;
+      panelToggles -= 1;
+      return true;
+    },
+    // The live region: what the screen now says, for a screen reader to read out.
+    speak(text) { document.getElementById('spoken').textContent = text; },
     ended(message) {
       document.getElementById('ended-text').textContent = message;
       document.getElementById('ended').hidden = false;
