@@ -398,16 +398,21 @@ async function differingPixels(page, shot) {
 
 const panelShown = (page) => page.locator('#panel').isVisible();
 
-test('F2 and the Panel button show the panel beside the screen, as the desktop draws it', async () => {
-  const context = await newContext();
-  const page = await openPage(context);
-  await waitFor(page, 'QUORVELLAN 1.22');
+// From the title screen to the first game's board, where the program waits before its first move.
+async function openFirstGame(page) {
   await press(page, 'n');
   await waitFor(page, 'CLICK ON YOUR CHOICE');
   await press(page, '4');
   await waitFor(page, 'SELECT A GAME');
   await press(page, 'Enter');
   await waitFor(page, 'CLICK OR PRESS ANY KEY TO CONTINUE');
+}
+
+test('F2 and the Panel button show the panel beside the screen, as the desktop draws it', async () => {
+  const context = await newContext();
+  const page = await openPage(context);
+  await waitFor(page, 'QUORVELLAN 1.22');
+  await openFirstGame(page);
   assert.equal(await panelShown(page), false, 'hidden at first');
   // Before the first question every key plays a move: F2 must not be one of them.
   await settled(page);
@@ -480,12 +485,7 @@ test('the screen is read out in a live region: a new screen whole, a changed row
   const title = (await screenText(page)).map((row) => row.trim()).filter(Boolean).join('\n');
   assert.equal(await spoken(), title);
   assert.ok(title.startsWith('QUORVELLAN 1.22\nA chess self-assessment quiz'), title);
-  await press(page, 'n');
-  await waitFor(page, 'CLICK ON YOUR CHOICE');
-  await press(page, '4');
-  await waitFor(page, 'SELECT A GAME');
-  await press(page, 'Enter');
-  await waitFor(page, 'CLICK OR PRESS ANY KEY TO CONTINUE');
+  await openFirstGame(page);
   await press(page, ' ');
   await waitFor(page, ' 1.e4');
   await settled(page);
