@@ -471,6 +471,19 @@ test('after three finished games the panel shows their history, as the desktop d
   for (const score of [total, 0, total]) history += `2026-01-01T10:00:00,1,${title},${score},${total},x\r\n`;
   const shot = runnerShot('panel on\nkey n\n', { 'history.csv': history });
   assert.equal(await differingPixels(page, shot), 0);
+  // The records are in the play folder, in IndexedDB: three lines of history, three reviews.
+  const saved = await page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/play');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const keys = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+      keys.onerror = () => reject(keys.error);
+      keys.onsuccess = () => resolve(keys.result);
+    };
+  }));
+  assert.equal(saved.filter((key) => /^\/play\/reviews\/.*_game01\.pgn$/.test(key)).length, 3,
+               saved.join(' '));
+  assert.ok(saved.includes('/play/history.csv'), saved.join(' '));
   assert.deepEqual(page.errors, []);
   await context.close();
 });
