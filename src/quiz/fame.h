@@ -6,10 +6,12 @@ namespace Quiz {
 
 extern std::string FameScore[41], FameDate[41];  // entries 1 to 40
 extern const char* const HallName;               // shown after "HALL OF FAME of "
+extern const char* const FameFile;               // fame.txt
 
 // Enters a new best, shows the table, rewrites fame.txt and waits for eXit or Main.
 [[noreturn]] void ShowHallOfFame();
-// The numeric value of a score text: the number at its start after blanks, else 0 (pure).
+// The numeric value of a score text: the number at its start after blanks, with its sign,
+// else 0 (pure).
 int ScoreValue(const std::string& text);
 
 }  // namespace Quiz

@@ -3,7 +3,10 @@
 #include "board/board.h"
 #include "host/i_dialog.h"
 #include "journal/journal.h"
+#include "journal/records.h"
 #include "mouse/mouse.h"
+#include "panel/panel.h"
+#include "quiz/fame.h"
 #include "quiz/quiz.h"
 #include "quiz/records.h"
 #include "quiz/selection.h"
@@ -28,9 +31,18 @@ void FatalFileError(const std::string& name, const std::string& reason) {
   throw ExitRequest{1};
 }
 
+std::vector<std::string> ProgramFiles() {
+  std::vector<std::string> files = {DocumentNames[1],    DocumentNames[2], DocumentNames[3],
+                                    Quiz::CatalogueFile, Quiz::FameFile,   Journal::HistoryFile,
+                                    Panel::StateFile};
+  for (const std::string& record : Quiz::RecordNames()) files.push_back(record);
+  return files;
+}
+
 int RunProgram() {
   ResetProgramState();
   Journal::OpenJournal();
+  Panel::LoadPanelState();
   try {
     StartUp();
   } catch (const ExitRequest& request) {
@@ -49,6 +61,7 @@ void ResetProgramState() {
   Quiz::ResetSelection();
   Quiz::ResetQuizState();
   Journal::ResetJournal();
+  Panel::ResetPanel();
 }
 
 }  // namespace Shell

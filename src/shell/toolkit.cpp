@@ -9,15 +9,12 @@ namespace Shell {
 
 namespace {
 
-constexpr int Face = White, LightEdge = BrightWhite, DarkEdge = Grey;
 constexpr double SecondsPerDay = 86400;
 
-// Each edge is drawn as bevel + 1 one-pixel lines, line i inset by i; top, left, right, bottom.
 void DrawBevel(const BoxRect& b, int topLeft, int bottomRight) {
-  for (int i = 0; i <= b.bevel; ++i) FillBox(b.x1 + i, b.y1 + i, b.x2 - i, b.y1 + i, topLeft);
-  for (int i = 0; i <= b.bevel; ++i) FillBox(b.x1 + i, b.y1 + i, b.x1 + i, b.y2 - i, topLeft);
-  for (int i = 0; i <= b.bevel; ++i) FillBox(b.x2 - i, b.y1 + i, b.x2 - i, b.y2 - i, bottomRight);
-  for (int i = 0; i <= b.bevel; ++i) FillBox(b.x1 + i, b.y2 - i, b.x2 - i, b.y2 - i, bottomRight);
+  DrawBevelLines(b, topLeft, bottomRight, [](int x1, int y1, int x2, int y2, int colour) {
+    FillBox(x1, y1, x2, y2, colour);
+  });
 }
 
 void PrintCentredOn(float centre, const std::string& text) {
@@ -39,7 +36,7 @@ void DrawPanel(int colour) {
 }
 
 void DrawRaisedBox(const BoxRect& box) {
-  FillBox(box.x1, box.y1, box.x2, box.y2, Face);
+  FillBox(box.x1, box.y1, box.x2, box.y2, BoxFace);
   DrawRaisedFrame(box);
 }
 

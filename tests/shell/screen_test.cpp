@@ -275,6 +275,11 @@ std::vector<ScreenCase> Cases() {
       {{"page1", 2, Centred("Note 1")},
        {"page1", 21, Centred("Note 20")},
        {"page2", 2, Centred("Note 21")}}));
+  cases.push_back(
+      Shows(Case("DocumentEndingInTheEndOfFileMarkHasNoExtraPage",
+                 With(Documents, "hints.txt", Lines("Hint", 20) + "\x1a"),
+                 TitleToMenu + "key 3\nsnap page1\nkey n\nsnap after\n"),
+            std::vector<RowCheck>{{"page1", 21, Centred("Hint 20")}} + MenuRows("after")));
   cases.push_back(Shows(Case("DocumentLineEndsOtherThanCrLfStillBreakLines",
                              With(Documents, "rateintr.txt", "First\nSecond\rThird"),
                              TitleToMenu + "key 1\nsnap page\n"),
@@ -322,8 +327,8 @@ std::vector<ScreenCase> Cases() {
   cases.push_back(Shows(Case("MainFromPlayEmptiesTheGameLines", Games,
                              TitleToMenu + "key 4\nkey enter\nkey space\nkey space\nkey m\n"
                                            "key 4\nkey down\nkey down\nkey enter\nkey space\n"
-                                           "key space\nkey space\nsnap short\n"),
-                        {{"short", 19, "   YOU HAVE FINISHED!"}}));
+                                           "key space\nkey space\nsnap ended\n"),
+                        {{"ended", 19, "   YOU HAVE FINISHED!"}}));
   // The mouse driver cases: the box, then Yes ends and No goes on with the keyboard alone.
   const std::string box =
       "message box \"Error\": Mouse not present or mouse driver not installed. End program?";

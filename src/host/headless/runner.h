@@ -12,7 +12,20 @@
 
 namespace Headless {
 
-enum class Op { Mouse, Answer, Clock, Date, Key, Click, Hold, Release, RightClick, Early, Snap };
+enum class Op {
+  Mouse,
+  Answer,
+  Clock,
+  Date,
+  Key,
+  Click,
+  Hold,
+  Release,
+  RightClick,
+  Early,
+  Snap,
+  Panel
+};
 using MouseMode = Host::DriverKind;  // the script's names in this order
 
 // One script command; `type` gives one Key step per character.
@@ -22,7 +35,7 @@ struct Step {
   int x = 0, y = 0;  // click position; for Clock, hundredths of a second since midnight
   int page = -1;     // snapshot page, -1 for the visible one
   MouseMode mouse = MouseMode::Present;
-  bool yes = false;
+  bool yes = false;  // for Answer: yes; for Panel: on
   int line = 0;
 };
 

@@ -41,14 +41,17 @@ void PresentIfDue();
 int IdleBudget(int ms);
 // The view rectangle in renderer output pixels, and the output to window scale.
 Host::ViewRect View();
-// A window position (in window coordinates) as a page pixel.
-void WindowToPage(int x, int y, int& pageX, int& pageY);
+// A window position (in window coordinates) as a page pixel; false when it is over the panel
+// (the pixel is then the page's right-hand edge).
+bool WindowToPage(int x, int y, int& pageX, int& pageY);
+// F2: shows or hides the companion panel; a window grows or shrinks to keep its scale.
+void TogglePanel();
 // Switches between a window and desktop full screen.
 void ToggleFullScreen();
 
 // The key text of a key without a character, or "" (Enter, Esc, Backspace, Tab, the arrows,
-// Home, End, PgUp, PgDn, Ins, Del, F1 to F10).
-std::string SpecialKeyText(SDL_Keycode key);
+// Home, End, PgUp, PgDn, Ins, Del, F1 to F10, and the keypad's cursor keys with NumLock off).
+std::string SpecialKeyText(SDL_Keycode key, Uint16 modifiers);
 // The key text of typed UTF-8 text: one Latin-1 character, or "" when it has none.
 std::string TypedKeyText(const char* utf8);
 

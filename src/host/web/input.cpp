@@ -17,7 +17,10 @@ EM_JS(void, WaitReady, (), { Module.qv.waitReady(); });
 // clang-format on
 }  // namespace
 
-void InputWaitBegins() { PresentIfChanged(); }
+void InputWaitBegins() {
+  PresentIfChanged();
+  AnnounceScreen();
+}
 
 void InputWaitReady() { WaitReady(); }
 
