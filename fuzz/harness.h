@@ -20,9 +20,10 @@ void PutFile(const std::string& name, const std::string& bytes);
 std::string FileText(const std::string& name);
 // Puts the shipped copy of a file back.
 void RestoreShipped(const std::string& name);
-// Runs the program from start-up, driven by the script, as quorvellan-headless does; returns
-// its exit status.
-int RunProgram(const std::string& script);
+// Runs the program from start-up, driven by the script, as quorvellan-headless does, in the
+// play folder without the files earlier runs have added; the script is read whole and checked
+// first, or line by line as from a pipe when `live`. Returns the program's exit status.
+int RunProgram(const std::string& script, bool live = false);
 // The script that repeats a line n times.
 std::string Repeat(const std::string& line, int n);
 // A small number drawn from the input, so that one input always takes the same road.

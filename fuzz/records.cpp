@@ -62,7 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Headless::ResetHost();  // the loader's pause reads the virtual clock
   Shell::ResetProgramState();
   const std::vector<std::string> items = ChannelItems("record.txt");
-  Fuzz::Require(items == TextItems(bytes), "the file and the text in memory read differently");
+  std::string text = bytes;
+  Shell::CutAtEndMark(text);  // the file's text ends at its end-of-file mark
+  Fuzz::Require(items == TextItems(text), "the file and the text in memory read differently");
   bool loaded = false;
   try {
     loaded = Quiz::LoadGameRecord("record.txt");

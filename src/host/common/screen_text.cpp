@@ -29,12 +29,12 @@ const std::map<Bitmap, int>& GlyphCodes() {
 }
 
 // The character of a cell whose pixels are one glyph in one colour over colour 0, else 0.
-int CellCode(const Screen& screen, int page, int row, int column) {
+int CellCode(const std::uint8_t* cell, int stride) {
   Bitmap bitmap{};
   int colour = 0;
   for (int y = 0; y < CellHeight; ++y)
     for (int x = 0; x < CellWidth; ++x) {
-      const int pixel = screen.pages[page][row * CellHeight + y][column * CellWidth + x];
+      const int pixel = cell[y * stride + x];
       if (pixel == 0) continue;
       if (colour && pixel != colour) return 0;
       colour = pixel;
@@ -56,10 +56,16 @@ void AppendUtf8(std::string& text, int code) {
 }  // namespace
 
 std::vector<std::string> ReadBackText(const Screen& screen, int page) {
-  std::vector<std::string> lines(Rows);
-  for (int row = 0; row < Rows; ++row) {
-    for (int column = 0; column < Columns; ++column) {
-      const int code = CellCode(screen, page, row, column);
+  return ReadBackCells(&screen.pages[page][0][0], ScreenWidth, Columns, Rows);
+}
+
+std::vector<std::string> ReadBackCells(const std::uint8_t* topLeft, int stride, int columns,
+                                       int rows) {
+  std::vector<std::string> lines(rows);
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      const int code =
+          CellCode(topLeft + std::size_t(row) * CellHeight * stride + column * CellWidth, stride);
       AppendUtf8(lines[row], code > ' ' ? code : ' ');
     }
     lines[row].erase(lines[row].find_last_not_of(' ') + 1);
