@@ -41,8 +41,12 @@ TEST(Spoken, ANewScreenIsReadWholeAChangedRowAlone) {
 
 // The catalogue's highlight is a colour: the row it moves onto is said, the row it left not.
 TEST(Spoken, AHighlightIsSaidWhereItMoves) {
-  const auto list = Screen({{2, "NO   WHITE/BLACK"}, {3, "01   Alpha"}, {4, "02   Beta"},
-                            {5, "03   Gamma"}, {6, "04   Delta"}, {23, "SELECT A GAME"}});
+  const auto list = Screen({{2, "NO   WHITE/BLACK"},
+                            {3, "01   Alpha"},
+                            {4, "02   Beta"},
+                            {5, "03   Gamma"},
+                            {6, "04   Delta"},
+                            {23, "SELECT A GAME"}});
   auto colours = [](int highlighted) {
     std::vector<int> c(25, 0);
     c[1] = 5, c[2] = c[3] = c[4] = c[5] = 8, c[22] = 6;
