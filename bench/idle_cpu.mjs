@@ -39,7 +39,7 @@ async function share(seconds, label) {
   const [b0, p0, t0] = [await busy(), await processTimes(), Date.now()];
   await page.waitForTimeout(seconds * 1000);
   const [b1, p1, t1] = [await busy(), await processTimes(), Date.now()];
-  const s = (t1 - t0) / 1000, percent = (x) => (100 * x / s).toFixed(2);
+  const s = (t1 - t0) / 1000, percent = (x) => (100 * x / s).toFixed(3);
   console.log(`browser ${label}: main thread busy ${percent(b1 - b0)} %, renderer ` +
               `${percent(p1.renderer - p0.renderer)} %, all processes ${percent(p1.all - p0.all)} % ` +
               `of one core over ${s.toFixed(1)} s`);

@@ -35,7 +35,7 @@ desktop() {
       sleep "$1"
       t1=$(runtime); s1=$(date +%s%N)
       awk -v t=$((t1 - t0)) -v s=$((s1 - s0)) -v label="$2" -v panel="$panel" "BEGIN {
-        printf \"desktop, panel %s, %s: %.2f %% of one core over %.1f s\\n\", panel, label,
+        printf \"desktop, panel %s, %s: %.3f %% of one core over %.1f s\\n\", panel, label,
                100 * t / s, s / 1e9 }"
     }
     window=$(xdotool search --sync --name "^Quorvellan$" | head -n 1)

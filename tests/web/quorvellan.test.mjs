@@ -399,16 +399,21 @@ async function differingPixels(page, shot) {
 
 const panelShown = (page) => page.locator('#panel').isVisible();
 
-test('F2 and the Panel button show the panel beside the screen, as the desktop draws it', async () => {
-  const context = await newContext();
-  const page = await openPage(context);
-  await waitFor(page, 'QUORVELLAN 1.22');
+// From the title screen to the first game's board, where the program waits before its first move.
+async function openFirstGame(page) {
   await press(page, 'n');
   await waitFor(page, 'CLICK ON YOUR CHOICE');
   await press(page, '4');
   await waitFor(page, 'SELECT A GAME');
   await press(page, 'Enter');
   await waitFor(page, 'CLICK OR PRESS ANY KEY TO CONTINUE');
+}
+
+test('F2 and the Panel button show the panel beside the screen, as the desktop draws it', async () => {
+  const context = await newContext();
+  const page = await openPage(context);
+  await waitFor(page, 'QUORVELLAN 1.22');
+  await openFirstGame(page);
   assert.equal(await panelShown(page), false, 'hidden at first');
   // Before the first question every key plays a move: F2 must not be one of them.
   await settled(page);
@@ -467,6 +472,19 @@ test('after three finished games the panel shows their history, as the desktop d
   for (const score of [total, 0, total]) history += `2026-01-01T10:00:00,1,${title},${score},${total},x\r\n`;
   const shot = runnerShot('panel on\nkey n\n', { 'history.csv': history });
   assert.equal(await differingPixels(page, shot), 0);
+  // The records are in the play folder, in IndexedDB: three lines of history, three reviews.
+  const saved = await page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/play');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const keys = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+      keys.onerror = () => reject(keys.error);
+      keys.onsuccess = () => resolve(keys.result);
+    };
+  }));
+  assert.equal(saved.filter((key) => /^\/play\/reviews\/.*_game01\.pgn$/.test(key)).length, 3,
+               saved.join(' '));
+  assert.ok(saved.includes('/play/history.csv'), saved.join(' '));
   assert.deepEqual(page.errors, []);
   await context.close();
 });
@@ -481,12 +499,7 @@ test('the screen is read out in a live region: a new screen whole, a changed row
   const title = (await screenText(page)).map((row) => row.trim()).filter(Boolean).join('\n');
   assert.equal(await spoken(), title);
   assert.ok(title.startsWith('QUORVELLAN 1.22\nA chess self-assessment quiz'), title);
-  await press(page, 'n');
-  await waitFor(page, 'CLICK ON YOUR CHOICE');
-  await press(page, '4');
-  await waitFor(page, 'SELECT A GAME');
-  await press(page, 'Enter');
-  await waitFor(page, 'CLICK OR PRESS ANY KEY TO CONTINUE');
+  await openFirstGame(page);
   await press(page, ' ');
   await waitFor(page, ' 1.e4');
   await settled(page);
