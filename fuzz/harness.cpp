@@ -104,14 +104,7 @@ void KeepPathsAbsolute(int& argc, char**& argv) {
   argv = ArgumentPointers.data();
 }
 
-}  // namespace
-
-std::string Bytes(const std::uint8_t* data, std::size_t size) {
-  return std::string(reinterpret_cast<const char*>(data), size);
-}
-
 void EnterPlayFolder(int* argc, char*** argv) {
-  if (!Folder.empty()) return;
   StartByAbsolutePath(*argv);
   KeepPathsAbsolute(*argc, *argv);
   const fs::path root = TemporaryRoot();
@@ -136,6 +129,14 @@ void EnterPlayFolder(int* argc, char*** argv) {
   std::cerr.rdbuf(nullptr);
 }
 
+}  // namespace
+
+__attribute__((weak)) void Prepare() {}
+
+std::string Bytes(const std::uint8_t* data, std::size_t size) {
+  return std::string(reinterpret_cast<const char*>(data), size);
+}
+
 void PutFile(const std::string& name, const std::string& bytes) {
   Kept.insert(name);
   std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
@@ -146,6 +147,22 @@ std::string FileText(const std::string& name) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+std::string CrLfLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+void PutFixtureCatalogue() {
+  std::vector<std::string> catalogue;
+  for (int g = 1; g <= 40; ++g) {
+    catalogue.push_back(g <= 20 ? "game.txt" : "ogame.txt");
+    catalogue.push_back((g < 10 ? "0" : "") + std::to_string(g) +
+                        (g <= 20 ? " Alpha-Beta Town 1990  1-0" : " Red-Blue Land 1956  1-0"));
+  }
+  PutFile("rategame.txt", CrLfLines(catalogue));
 }
 
 void RestoreShipped(const std::string& name) { PutFile(name, Shipped.at(name)); }
@@ -176,3 +193,9 @@ void Require(bool holds, const char* what) {
 }
 
 }  // namespace Fuzz
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  Fuzz::EnterPlayFolder(argc, argv);
+  Fuzz::Prepare();
+  return 0;
+}

@@ -22,11 +22,6 @@ bool TakesSnapshots(const std::string& script) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  Fuzz::EnterPlayFolder(argc, argv);
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string script = Fuzz::Bytes(data, size);
   if (TakesSnapshots(script)) return 0;

@@ -1,15 +1,17 @@
 // Screen toolkit: the panel, the bevelled look, centred text and the pause.
 #include "shell/toolkit.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "host/i_input.h"
 #include "shell/display.h"
 
 namespace Shell {
 
 namespace {
 
-constexpr double SecondsPerDay = 86400;
+constexpr double SecondsPerDay = 86400, PauseSeconds = 0.5;
 
 void DrawBevel(const BoxRect& b, int topLeft, int bottomRight) {
   DrawBevelLines(b, topLeft, bottomRight, [](int x1, int y1, int x2, int y2, int colour) {
@@ -56,13 +58,15 @@ void PrintCentred(const std::string& text) { PrintCentredOn(40, text); }
 void PrintCentredLeft(const std::string& text) { PrintCentredOn(13, text); }
 
 // The time-of-day clock starts again at 0 at midnight, so a reading below the start
-// means a day has rolled over.
+// means a day has rolled over. Between readings the host sleeps for what is left, at least a
+// millisecond: a reading of exactly half a second is not yet the end.
 void Pause() {
   const double start = ReadClock();
   for (;;) {
     double elapsed = ReadClock() - start;
     if (elapsed < 0) elapsed += SecondsPerDay;
-    if (elapsed > 0.5) return;
+    if (elapsed > PauseSeconds) return;
+    Host::AwaitEvent(std::max(PauseSeconds - elapsed, 0.001));
   }
 }
 

@@ -17,16 +17,17 @@ const site = process.env.QUORVELLAN_WEB_DIR;
 const data = process.env.QUORVELLAN_DATA_DIR;
 const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
 let server, browser, origin;
+const launchOptions = {
+  executablePath: chromiumPath,
+  args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
+         '--disable-sync', '--no-first-run'],
+};
 
 before(async () => {
   assert.ok(site && data, 'QUORVELLAN_WEB_DIR and QUORVELLAN_DATA_DIR must be set');
   server = await serve(site);
   origin = `http://127.0.0.1:${server.address().port}`;
-  browser = await chromium.launch({
-    executablePath: chromiumPath,
-    args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
-           '--disable-sync', '--no-first-run'],
-  });
+  browser = await chromium.launch(launchOptions);
 });
 
 after(async () => {
@@ -35,12 +36,12 @@ after(async () => {
 });
 
 // A page of the site, with every console error collected.
-async function openPage(context) {
+async function openPage(context, site = origin) {
   const page = await context.newPage();
   page.errors = [];
   page.on('console', (message) => { if (message.type() === 'error') page.errors.push(message.text()); });
   page.on('pageerror', (error) => page.errors.push(error.message));
-  await page.goto(origin + '/');
+  await page.goto(site + '/');
   await page.waitForFunction(() => typeof window.quorvellanWaits === 'function');
   page.sent = 0;
   return page;
@@ -398,16 +399,21 @@ async function differingPixels(page, shot) {
 
 const panelShown = (page) => page.locator('#panel').isVisible();
 
-test('F2 and the Panel button show the panel beside the screen, as the desktop draws it', async () => {
-  const context = await newContext();
-  const page = await openPage(context);
-  await waitFor(page, 'QUORVELLAN 1.22');
+// From the title screen to the first game's board, where the program waits before its first move.
+async function openFirstGame(page) {
   await press(page, 'n');
   await waitFor(page, 'CLICK ON YOUR CHOICE');
   await press(page, '4');
   await waitFor(page, 'SELECT A GAME');
   await press(page, 'Enter');
   await waitFor(page, 'CLICK OR PRESS ANY KEY TO CONTINUE');
+}
+
+test('F2 and the Panel button show the panel beside the screen, as the desktop draws it', async () => {
+  const context = await newContext();
+  const page = await openPage(context);
+  await waitFor(page, 'QUORVELLAN 1.22');
+  await openFirstGame(page);
   assert.equal(await panelShown(page), false, 'hidden at first');
   // Before the first question every key plays a move: F2 must not be one of them.
   await settled(page);
@@ -466,6 +472,19 @@ test('after three finished games the panel shows their history, as the desktop d
   for (const score of [total, 0, total]) history += `2026-01-01T10:00:00,1,${title},${score},${total},x\r\n`;
   const shot = runnerShot('panel on\nkey n\n', { 'history.csv': history });
   assert.equal(await differingPixels(page, shot), 0);
+  // The records are in the play folder, in IndexedDB: three lines of history, three reviews.
+  const saved = await page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/play');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const keys = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+      keys.onerror = () => reject(keys.error);
+      keys.onsuccess = () => resolve(keys.result);
+    };
+  }));
+  assert.equal(saved.filter((key) => /^\/play\/reviews\/.*_game01\.pgn$/.test(key)).length, 3,
+               saved.join(' '));
+  assert.ok(saved.includes('/play/history.csv'), saved.join(' '));
   assert.deepEqual(page.errors, []);
   await context.close();
 });
@@ -480,7 +499,20 @@ test('the screen is read out in a live region: a new screen whole, a changed row
   const title = (await screenText(page)).map((row) => row.trim()).filter(Boolean).join('\n');
   assert.equal(await spoken(), title);
   assert.ok(title.startsWith('QUORVELLAN 1.22\nA chess self-assessment quiz'), title);
+  // In the catalogue the highlight is a colour: the game it moves onto is read out.
   await press(page, 'n');
+  await waitFor(page, 'CLICK ON YOUR CHOICE');
+  await press(page, '4');
+  await waitFor(page, 'SELECT A GAME');
+  await settled(page);
+  const second = (await screenText(page))[2].trim();
+  await press(page, 'ArrowDown');
+  await settled(page);
+  assert.equal(await spoken(), second, 'the game the highlight moved onto');
+  await press(page, 'ArrowUp');
+  await settled(page);
+  assert.equal(await spoken(), (await screenText(page))[1].trim());
+  await press(page, 'm');
   await waitFor(page, 'CLICK ON YOUR CHOICE');
   await press(page, '4');
   await waitFor(page, 'SELECT A GAME');
@@ -503,4 +535,43 @@ test('the screen is read out in a live region: a new screen whole, a changed row
   console.log(`read out at the title:\n${title}\n\nread out at the first question:\n${text}`);
   assert.deepEqual(page.errors, []);
   await context.close();
+});
+
+// After one visit the page plays offline: its service worker keeps the site, so a reload with
+// the server gone (and the browser offline) still shows the title screen and plays on. The
+// browser finds the page installable as an app; it offers that only outside incognito windows,
+// so this test has a browser profile of its own.
+test('the page installs as an app and plays offline after one visit', async () => {
+  const own = await serve(site);
+  const address = `http://127.0.0.1:${own.address().port}`;
+  const profile = mkdtempSync(join(tmpdir(), 'quorvellan-profile-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    ...launchOptions, viewport: { width: 1280, height: 960 } });
+  await context.route('**/*', (route) =>
+    route.request().url().startsWith(address + '/') ? route.continue() : route.abort());
+  const page = await openPage(context, address);
+  await waitFor(page, 'QUORVELLAN 1.22');
+  await page.waitForFunction(async () =>
+    Boolean((await navigator.serviceWorker.getRegistration())?.active), null, { timeout: 20000 });
+  const manifest = await page.evaluate(async () =>
+    (await fetch(document.querySelector('link[rel=manifest]').href)).json());
+  assert.equal(manifest.display, 'standalone');
+  assert.deepEqual(manifest.icons.map((icon) => icon.sizes), ['32x32', '192x192', '512x512']);
+  const session = await context.newCDPSession(page);
+  const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+  assert.deepEqual(installabilityErrors, []);
+  own.closeAllConnections();
+  await new Promise((resolve) => own.close(resolve));
+  await context.setOffline(true);
+  await page.reload();
+  await page.waitForFunction(() => typeof window.quorvellanWaits === 'function');
+  page.sent = 0;
+  await waitFor(page, 'QUORVELLAN 1.22');
+  await press(page, 'n');
+  await waitFor(page, 'CLICK ON YOUR CHOICE');
+  await press(page, '1');
+  await waitFor(page, firstLine('rateintr.txt'));
+  assert.deepEqual(page.errors, []);
+  await context.close();
+  rmSync(profile, { recursive: true, force: true });
 });

@@ -22,6 +22,7 @@ bool Waiting;
 long Watchdog;
 int PointerX, PointerY;
 int DriverCalls;
+std::vector<double> Naps;
 bool PointerShown;
 
 namespace {
@@ -278,6 +279,7 @@ void ResetHost() {
   Watchdog = 0;
   PointerX = PointerY = 0;
   DriverCalls = 0;
+  Naps.clear();
   PointerShown = false;
   Source = nullptr;
   Streamed = false;

@@ -62,7 +62,8 @@ extern std::string DeferredEarly;
 extern bool Waiting;   // inside an input wait that has not yet ended
 extern long Watchdog;  // clock readings and polls since the last input wait
 extern int PointerX, PointerY;
-extern int DriverCalls;  // interrupt 33h calls that reached the driver
+extern int DriverCalls;           // interrupt 33h calls that reached the driver
+extern std::vector<double> Naps;  // the sleeps the program asked for: seconds, -1 until input
 extern bool PointerShown;
 
 // Parses one script line into steps (none for a blank or comment); false, with the reason.

@@ -32,12 +32,13 @@ extern int ButtonsLatched;      // presses of this wait not yet reported: a quic
 bool OpenWindow();
 // Handles every waiting event and shows the page when it has changed.
 void Pump();
-// Blocks for up to `ms` milliseconds or until an event arrives (or a changed page is due to
-// be shown), then pumps.
+// Blocks for up to `ms` milliseconds (without limit when negative) or until an event arrives
+// or a changed page is due to be shown, then pumps.
 void Idle(int ms);
 // Shows the page now if it changed since it was last shown and a display refresh has passed.
 void PresentIfDue();
-// How long an idle wait may last, at most `ms`, before a changed page is due.
+// How long an idle wait may last, at most `ms` (without limit when negative), before a changed
+// page is due.
 int IdleBudget(int ms);
 // The view rectangle in renderer output pixels, and the output to window scale.
 Host::ViewRect View();

@@ -22,7 +22,10 @@ int IntermediateSx, IntermediateSy, IntermediateWidth;
 const Host::Screen* Shown;
 std::uint64_t ShownVersion;
 constexpr int PageTextureWidth = Host::ScreenWidth + Panel::Width;
-bool Stale = true;  // the window needs drawing whatever the version says
+// A window that has been shown, uncovered or resized is drawn at its next frames whatever the
+// version says: at the first, its drawable may not have caught up with the window system yet.
+constexpr int RedrawFrames = 3;
+int StaleFrames = RedrawFrames;
 Uint32 LastPresent;
 Uint32 FrameMs = 16;
 
@@ -81,14 +84,14 @@ void Present() {
   SDL_RenderCopy(Renderer, scaled, part, &target);
   SDL_RenderPresent(Renderer);
   ShownVersion = Host::ShownVersion(*Shown);
-  Stale = false;
+  if (StaleFrames > 0) --StaleFrames;
   LastPresent = SDL_GetTicks();
 }
 
 void HandleWindowEvent(const SDL_WindowEvent& event) {
   if (event.event == SDL_WINDOWEVENT_CLOSE) Shell::EndProgram(0);
   if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-    Stale = true;
+    StaleFrames = RedrawFrames;
 }
 
 void HandleKey(const SDL_KeyboardEvent& event) {
@@ -175,14 +178,16 @@ bool OpenWindow() {
 }
 
 void PresentIfDue() {
-  if (!Shown || (Host::ShownVersion(*Shown) == ShownVersion && !Stale)) return;
+  if (!Shown || (Host::ShownVersion(*Shown) == ShownVersion && StaleFrames == 0)) return;
   if (SDL_GetTicks() - LastPresent >= FrameMs) Present();
 }
 
 int IdleBudget(int ms) {
-  if (!Shown || (Host::ShownVersion(*Shown) == ShownVersion && !Stale)) return ms;
+  if (!Shown || (Host::ShownVersion(*Shown) == ShownVersion && StaleFrames == 0)) return ms;
   const Uint32 since = SDL_GetTicks() - LastPresent;
-  return since >= FrameMs ? 0 : std::min<int>(ms, FrameMs - since);
+  if (since >= FrameMs) return 0;
+  const int frame = static_cast<int>(FrameMs - since);
+  return ms < 0 ? frame : std::min(ms, frame);
 }
 
 void Pump() {
@@ -192,7 +197,7 @@ void Pump() {
 }
 
 void Idle(int ms) {
-  // A changed page is shown at its frame even when no event comes.
+  // A changed page is shown at its frame even when no event comes; a wait of -1 has no end.
   if (const int budget = IdleBudget(ms)) SDL_WaitEventTimeout(nullptr, budget);
   Pump();
 }
@@ -221,7 +226,7 @@ void TogglePanel() {
   static int sizeBefore[2], sizeGrown[2];
   const int before = Host::ShownWidth();
   Panel::Toggle();
-  Stale = true;
+  StaleFrames = RedrawFrames;
   if (!Window) return;
   const Uint32 flags = SDL_GetWindowFlags(Window);
   if (flags & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED))
@@ -243,7 +248,7 @@ void TogglePanel() {
 void ToggleFullScreen() {
   const bool full = SDL_GetWindowFlags(Window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_SetWindowFullscreen(Window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  Stale = true;
+  StaleFrames = RedrawFrames;
 }
 
 void Close() {
@@ -267,7 +272,7 @@ void AttachScreen(const Screen* screen) {
     Shell::EndProgram(1);
   }
   SdlHost::Shown = screen;
-  SdlHost::Stale = true;
+  SdlHost::StaleFrames = SdlHost::RedrawFrames;
 }
 
 // Every mode of the probe is accepted: the window shows only the program's own page.

@@ -1,5 +1,6 @@
 // Page glue for the browser host: the canvases, input queues, message box and saved files.
-// Event listeners only push onto queues; the program polls them from its waits.
+// Event listeners only push onto queues and wake the program, which polls them from its waits
+// and sleeps on a promise between polls.
 Module.qv = (function () {
   const W = 640, H = 350, PanelW = 320;
   const keys = [];
@@ -9,6 +10,11 @@ Module.qv = (function () {
   // of F2 and the Panel button to show or hide it, which the program takes at its next poll.
   let panelCanvas = null, panelPage = null, panelImage = null, panelShown = false;
   let panelToggles = 0;
+  let wake = null;  // ends the program's sleep, while it sleeps
+
+  function woken() {
+    if (wake) wake();
+  }
 
   const named = {
     Enter: [13], Escape: [27], Backspace: [8], Tab: [9],
@@ -95,17 +101,20 @@ Module.qv = (function () {
     panelButton.addEventListener('click', () => {
       panelToggles += 1;
       panelButton.blur();  // so that Enter and space go on reaching the program
+      woken();
     });
     document.addEventListener('keydown', (event) => {
       if (event.key === 'F2') {  // the panel's key, the page's: it never reaches the program
         event.preventDefault();
         if (!event.repeat) panelToggles += 1;
+        woken();
         return;
       }
       const codes = keyCodes(event);
       if (!codes) return;
       event.preventDefault();
       keys.push(codes);
+      woken();
     });
     canvas.addEventListener('contextmenu', (event) => event.preventDefault());
     canvas.addEventListener('mousedown', (event) => {
@@ -114,11 +123,13 @@ Module.qv = (function () {
       const bit = event.button === 2 ? 2 : event.button === 0 ? 1 : 0;
       pointer.buttons |= bit;
       pointer.latched |= bit;  // a click within a wait shorter than one poll is still seen once
+      woken();
     });
     document.addEventListener('mousemove', (event) => { if (canvas) place(event); });
     document.addEventListener('mouseup', (event) => {
       place(event);
       pointer.buttons &= event.button === 2 ? ~2 : event.button === 0 ? ~1 : ~0;
+      woken();
     });
     document.getElementById('restart').addEventListener('click', () => { restartRequested = true; });
   }
@@ -145,6 +156,19 @@ Module.qv = (function () {
       pointer.latched = 0;
     },
     nextKey() { return keys.length ? keys.shift() : null; },
+    // Resolves when a key, a button or a request for the panel comes, or after `ms` milliseconds
+    // unless it is negative; at once when a key or a request already waits.
+    nextEvent(ms) {
+      if (keys.length || panelToggles) return Promise.resolve();
+      return new Promise((resolve) => {
+        const timer = ms >= 0 ? setTimeout(() => wake(), ms) : null;
+        wake = () => {
+          wake = null;
+          clearTimeout(timer);
+          resolve();
+        };
+      });
+    },
     // Buttons down now or pressed since the last read: bit 0 left, bit 1 right.
     readPointer() {
       const buttons = pointer.buttons | pointer.latched;

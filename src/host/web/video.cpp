@@ -20,8 +20,8 @@ std::uint64_t DrawnVersion = ~0ull;
 bool PanelOnPage = false;
 std::uint8_t Rgba[ScreenHeight][ScreenWidth][4];
 std::uint8_t PanelRgba[Panel::Height][Panel::Width][4];
-std::vector<std::string> Spoken;      // the screen's text as last announced
-constexpr int PollMilliseconds = 16;  // about one display frame
+std::vector<std::string> Spoken;  // the screen's text as last announced
+std::vector<int> SpokenColours;   // and the colours of its rows
 
 // clang-format off
 EM_JS(void, DrawRgba, (const std::uint8_t* rgba), {
@@ -53,8 +53,9 @@ void AttachScreen(const Screen* screen) { Attached = screen; }
 
 bool SetVideoMode(int) { return true; }
 
-// F2 and the page's button ask for the panel from the page's event handlers; the program takes
-// the request here, at its next poll, where saving panel.txt may wait.
+// F2 and the page's button ask for the panel from the page's event handlers (which wake the
+// program); the program takes the request here, at its next poll, where saving panel.txt may
+// wait.
 void PresentIfChanged() {
   if (TakePanelToggle()) Panel::Toggle();
   if (Panel::Shown() != PanelOnPage) {
@@ -73,15 +74,14 @@ void PresentIfChanged() {
 
 void AnnounceScreen() {
   if (!Attached) return;
-  std::vector<std::string> rows = ReadBackText(*Attached, Attached->visiblePage & 1);
-  const std::string text = Announcement(Spoken, rows);
+  const int page = Attached->visiblePage & 1;
+  std::vector<std::string> rows = ReadBackText(*Attached, page);
+  std::vector<int> colours = ReadBackColours(*Attached, page);
+  std::string text = Announcement(Spoken, rows);
+  if (text.empty() && rows == Spoken) text = HighlightAnnouncement(rows, SpokenColours, colours);
   Spoken.swap(rows);
+  SpokenColours.swap(colours);
   if (!text.empty()) Speak(text.c_str());
-}
-
-void YieldToBrowser() {
-  PresentIfChanged();
-  emscripten_sleep(PollMilliseconds);
 }
 
 }  // namespace Host

@@ -1,4 +1,4 @@
-// Shared by the browser host's services: presenting the page and yielding to the browser.
+// Shared by the browser host's services: presenting the page and announcing it.
 #pragma once
 
 namespace Host {
@@ -8,7 +8,5 @@ namespace Host {
 void PresentIfChanged();
 // Tells the page's live region what the screen now says that it did not say before.
 void AnnounceScreen();
-// Presents, then gives the browser a few milliseconds for its events and drawing.
-void YieldToBrowser();
 
 }  // namespace Host
