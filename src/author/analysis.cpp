@@ -173,7 +173,7 @@ bool Pool::Start(const std::string& enginePath, int count, int hashMb, std::stri
 }
 
 bool Pool::Run(const std::vector<Search>& searches, std::vector<Result>& results,
-               std::string& reason, const Progress& progress) {
+               std::string& reason, const Progress& progress, const Found& found) {
   results.assign(searches.size(), {});
   std::atomic<std::size_t> next{0};
   std::atomic<bool> failed{false};
@@ -181,8 +181,10 @@ bool Pool::Run(const std::vector<Search>& searches, std::vector<Result>& results
   int done = 0;
   auto work = [&](Child& engine) {
     for (std::size_t i; !failed && (i = next++) < searches.size();) {
-      if (!RunOne(engine, searches[i], results[i])) failed = true;
+      const bool ran = RunOne(engine, searches[i], results[i]);
+      if (!ran) failed = true;
       const std::lock_guard<std::mutex> hold(lock);
+      if (ran && found) found(i, results[i]);
       if (progress) progress(++done, int(searches.size()));
     }
   };

@@ -76,13 +76,15 @@ std::string SanLine(Chess::Position pos, const std::vector<std::string>& pv, int
 class Pool {
  public:
   using Progress = std::function<void(int done, int total)>;
+  // Told each result as soon as it is found, with the index of its search.
+  using Found = std::function<void(std::size_t index, const Result& result)>;
   ~Pool() { Stop(); }
   // Starts the engines with `hash` MB each; false, with the reason, when one cannot start.
   bool Start(const std::string& path, int engines, int hash, std::string& reason);
   // Runs the searches, giving the results in their order; false, with the reason, when an
   // engine stops answering.
   bool Run(const std::vector<Search>& searches, std::vector<Result>& results, std::string& reason,
-           const Progress& progress = {});
+           const Progress& progress = {}, const Found& found = {});
   void Stop();
   // The engine's name as it gives it ("Stockfish 15.1"), and the hash each engine has.
   const std::string& Name() const { return name; }

@@ -114,12 +114,13 @@ bool RunCached(Pool& pool, Cache* cache, const std::vector<Search>& searches,
   std::vector<Search> missing;
   for (std::size_t i : where) missing.push_back(searches[i]);
   for (std::size_t i = 0; cache && i < searches.size(); ++i) cache->Find(searches[i], results[i]);
+  // Each result is kept as soon as it is found, so that a run cut short keeps its work.
   std::vector<Result> found;
-  if (!missing.empty() && !pool.Run(missing, found, reason, progress)) return false;
-  for (std::size_t k = 0; k < missing.size(); ++k) {
-    results[where[k]] = found[k];
-    if (cache) cache->Keep(missing[k], found[k]);
-  }
+  auto keep = [&](std::size_t k, const Result& result) {
+    if (cache) cache->Keep(missing[k], result);
+  };
+  if (!missing.empty() && !pool.Run(missing, found, reason, progress, keep)) return false;
+  for (std::size_t k = 0; k < missing.size(); ++k) results[where[k]] = found[k];
   return true;
 }
 

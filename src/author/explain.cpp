@@ -194,6 +194,17 @@ std::string WithLine(const std::string& head, const std::string& line) {
   return line.empty() ? head : head + ": " + line;
 }
 
+// The reply to the answer takes the piece that moved: the answer trades it, saves nothing.
+bool TakenAt(const Question& q, Move answer) {
+  if (q.answer.pv.size() < 2) return false;
+  Chess::Position after = q.before;
+  Chess::Undo undo;
+  after.Make(answer, undo);
+  Move reply;
+  std::string reason;
+  return Chess::FromCoordinate(after, q.answer.pv[1], reply, reason) && reply.to == answer.to;
+}
+
 std::vector<std::string> AnswerParts(const Question& q, const std::string& a, Move answer) {
   std::vector<std::string> parts;
   const Outcome o = Read(q.before, q.answer);
@@ -226,10 +237,12 @@ std::vector<std::string> AnswerParts(const Question& q, const std::string& a, Mo
           (t.mates && t.mate == 1 ? "the mate " + t.san[0] : "a mate that begins " + t.san[0]));
       parts.push_back(a + " stops a mate");
     } else if (read && t.gain > 0 && !t.change.empty()) {
+      const std::string piece = PieceName[Chess::TypeOf(q.before.board[answer.from])];
       if (first.to == answer.from && passed.IsCapture(first)) {
-        parts.push_back(a + " saves the " + PieceName[Chess::TypeOf(q.before.board[answer.from])] +
-                        " from " + t.san[0]);
-        parts.push_back(a + " saves the " + PieceName[Chess::TypeOf(q.before.board[answer.from])]);
+        if (!TakenAt(q, answer)) {  // a piece traded at once is not saved
+          parts.push_back(a + " saves the " + piece + " from " + t.san[0]);
+          parts.push_back(a + " saves the " + piece);
+        }
       } else {
         parts.push_back(a + " stops " + t.san[0] + ", which wins " + t.change);
         parts.push_back(a + " stops " + t.san[0]);

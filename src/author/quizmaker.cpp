@@ -25,7 +25,7 @@ using Analysis::Result;
 using Analysis::Search;
 using Chess::Colour;
 
-constexpr int WrongBatch = 5, WrongRounds = 3;
+constexpr int WrongBatch = 4, WrongRounds = 4;
 // Questions are asked where a record of the longest quiz still holds them.
 constexpr int LastPly = MaxRecordLines - 2 * Questions::MaxQuestions - 1;
 

@@ -2,11 +2,10 @@
 // the engine's own (Stockfish 15.1).
 #include "author/explain.h"
 
-#include <gtest/gtest.h>
-
 #include <sstream>
 
 #include "author/rules.h"
+#include "tool.h"
 
 namespace {
 
@@ -34,6 +33,7 @@ const char* const Scholar = "r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K
 const char* const Fork = "r3k2r/pp3ppp/2p5/1N6/8/8/PPP2PPP/4K2R w K - 0 1";
 const char* const Hunted = "4k3/pp3ppp/2p5/3N4/8/8/PP3PPP/4K3 w - - 0 1";
 const char* const BackRank = "6k1/5pp1/7p/8/8/8/r4PPP/3R2K1 w - - 0 1";
+const char* const Ruy = "r1bqkbnr/1ppp1ppp/p1n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 0 4";
 
 struct Case {
   const char* what;
@@ -86,6 +86,13 @@ const Case Cases[] = {
      {},
      {},
      "h4 keeps the balance; Rd7 allows mate: Ra1+ Rd1 Rxd1#"},
+    {"a piece traded is not saved",
+     Ruy,
+     Moves(Cp(13), "b5c6 d7c6 e1g1 f7f6 d2d4 e5d4 f3d4 c6c5 d4f3 c8g4 b1c3 d8d1"),
+     Moves(Cp(-501), "d2d3 a6b5 e1g1 b5b4 d3d4 d7d6 d4d5 c6b8 a2a3 b8d7 a3b4"),
+     Moves(Cp(523), "a6b5 d2d4 d7d6 b1c3 g8f6 e1g1 f8e7 c3b5 c6d4 f3d4 e5d4"),
+     {},
+     "Bxc6 keeps the balance; d3 loses a bishop to axb5"},
     // The wrong move's score is made up for the test: the standing follows it.
     {"no material: the standing after the reply",
      BackRank,

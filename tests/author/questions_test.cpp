@@ -2,11 +2,11 @@
 // engine's scores given as a shallow search and a deep one would give them.
 #include "author/questions.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <map>
 #include <numeric>
+
+#include "tool.h"
 
 namespace {
 
@@ -129,12 +129,7 @@ TEST_P(ShallowRules, RefuseForcedAndObviousMoves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Questions, ShallowRules, testing::ValuesIn(ShallowCases),
-                         [](const auto& info) {
-                           std::string name = info.param.what;
-                           for (auto& ch : name)
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return name;
-                         });
+                         AuthorTest::NameOfCase{});
 
 TEST(DeepRules, AskTheEnginesBestOrNearlyAndTellARealDecision) {
   const Chess::Position pos = At(Hunted);

@@ -12,14 +12,9 @@ using AuthorTest::Author;
 
 const std::string Fixtures = FIXTURES;
 
-bool EngineInstalled() {
-  return access("/usr/games/stockfish", X_OK) == 0 ||
-         std::system("command -v stockfish > /dev/null 2>&1") == 0;
-}
+using AuthorTest::EngineInstalled;
 
-bool Has(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
+using AuthorTest::Has;
 
 // quiz with its cache in the test's folder, at a depth that keeps the test short.
 AuthorTest::Run Quiz(const std::string& arguments, const AuthorTest::ScratchFolder& scratch) {

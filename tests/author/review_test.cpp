@@ -8,10 +8,7 @@ using AuthorTest::Author;
 
 const std::string Fixtures = FIXTURES;
 
-bool EngineInstalled() {
-  return access("/usr/games/stockfish", X_OK) == 0 ||
-         std::system("command -v stockfish > /dev/null 2>&1") == 0;
-}
+using AuthorTest::EngineInstalled;
 
 int Count(const std::string& text, const std::string& word) {
   int n = 0;
@@ -19,9 +16,7 @@ int Count(const std::string& text, const std::string& word) {
   return n;
 }
 
-bool Has(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
+using AuthorTest::Has;
 
 // 3.Qh5 is a weaker move than the quiet developing ones offered beside it, and its explanation,
 // too long for a row, names the next answer; at 4.Qxf7# every other queen move loses at once.

@@ -58,6 +58,15 @@ inline Run Author(const std::string& arguments, const std::filesystem::path& scr
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
 }
 
+inline bool EngineInstalled() {
+  return access("/usr/games/stockfish", X_OK) == 0 ||
+         std::system("command -v stockfish > /dev/null 2>&1") == 0;
+}
+
+inline bool Has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
 inline std::vector<std::string> Lines(const std::string& text, const std::string& end) {
   std::vector<std::string> lines;
   for (std::size_t at = 0; at < text.size();) {
