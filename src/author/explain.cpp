@@ -118,18 +118,18 @@ std::string SideName(Chess::Colour c) { return c == Chess::White ? "White" : "Bl
 std::string Standing(double win, Chess::Colour side) {
   const std::string me = SideName(side), other = SideName(Chess::Colour(side ^ 1));
   if (win < 10) return me + " is lost";
-  if (win < 30) return other + " is better";
-  if (win < 45) return other + " is slightly better";
-  if (win < 55) return "the game is level";
-  if (win < 70) return me + " is only slightly better";
+  if (win < 25) return other + " is better";
+  if (win < 40) return other + " is slightly better";
+  if (win < 60) return "the game is level";
+  if (win < 75) return me + " is only slightly better";
   return me + " keeps less of an edge";
 }
 
 // What the answer keeps, from its win percentage.
 std::string Keeps(double win) {
   if (win >= 90) return "stays winning";
-  if (win >= 65) return "keeps the edge";
-  if (win >= 35) return "keeps the balance";
+  if (win >= 60) return "keeps the edge";
+  if (win >= 40) return "keeps the balance";
   if (win >= 10) return "holds on";
   return "is the best try";
 }
@@ -216,7 +216,8 @@ std::vector<std::string> AnswerParts(const Question& q, const std::string& a, Mo
     parts.push_back(a + " forces mate in " + std::to_string(o.mate));
     return parts;
   }
-  if (o.gain > 0 && !o.change.empty()) {
+  // Material won for a worse position is not what the move is about.
+  if (o.gain > 0 && !o.change.empty() && win >= 45) {
     const std::string head = a + " wins " + o.change;
     if (o.plies > 1) parts.push_back(WithLine(head, Rest(o, 1, o.plies)));
     parts.push_back(head);
@@ -244,8 +245,8 @@ std::vector<std::string> AnswerParts(const Question& q, const std::string& a, Mo
           parts.push_back(a + " saves the " + piece);
         }
       } else {
-        parts.push_back(a + " stops " + t.san[0] + ", which wins " + t.change);
-        parts.push_back(a + " stops " + t.san[0]);
+        parts.push_back(a + " meets the threat of " + t.san[0] + ", which wins " + t.change);
+        parts.push_back(a + " meets the threat of " + t.san[0]);
       }
     }
   }

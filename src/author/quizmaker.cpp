@@ -595,8 +595,8 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
     fewest = fewest ? std::min(fewest, count) : count, most = std::max(most, count);
     const bool faces = side == (number % 2 ? Chess::White : Chess::Black);
     facing += faces;
-    log << "game " << number << ": " << Label(game) << ": " << count << " questions for "
-        << SideName(side)
+    log << "game " << number << " of " << places.size() << ": " << Label(game) << ": " << count
+        << " questions for " << SideName(side)
         << (side != game.preferred ? " (the other side, so that the board faces it)" : "")
         << (faces ? "" : ", the board facing the other way") << "\n";
   }

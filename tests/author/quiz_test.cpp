@@ -36,7 +36,7 @@ TEST(Quiz, MakesAFolderCheckPassesAndTellsWhyGamesAreLeftOut) {
        })
     EXPECT_TRUE(Has(run.err, pgn + line)) << line << "\n" << run.err;
   EXPECT_TRUE(
-      Has(run.err, "game 1: Kasparov-Topalov (Wijk aan Zee NED 1999): 8 questions for White\n"))
+      Has(run.err, "game 1 of 2: Kasparov-Topalov (Wijk aan Zee NED 1999): 8 questions for White\n"))
       << run.err;
   const auto check = Author("check quiz", scratch);
   EXPECT_EQ(check.out, "no problems found\n") << check.out;
