@@ -39,4 +39,32 @@ TEST(Spoken, ANewScreenIsReadWholeAChangedRowAlone) {
   for (const auto& c : cases) EXPECT_EQ(Host::Announcement(c.before, c.now), c.said) << c.said;
 }
 
+// The catalogue's highlight is a colour: the row it moves onto is said, the row it left not.
+TEST(Spoken, AHighlightIsSaidWhereItMoves) {
+  const auto list = Screen({{2, "NO   WHITE/BLACK"},
+                            {3, "01   Alpha"},
+                            {4, "02   Beta"},
+                            {5, "03   Gamma"},
+                            {6, "04   Delta"},
+                            {23, "SELECT A GAME"}});
+  auto colours = [](int highlighted) {
+    std::vector<int> c(25, 0);
+    c[1] = 5, c[2] = c[3] = c[4] = c[5] = 8, c[22] = 6;
+    if (highlighted) c[highlighted - 1] = 5;
+    return c;
+  };
+  const struct {
+    std::vector<int> before, now;
+    const char* said;
+  } cases[] = {
+      {colours(3), colours(4), "02   Beta"},
+      {colours(4), colours(3), "01   Alpha"},
+      {colours(4), colours(4), ""},
+      {colours(4), colours(0), ""},  // turned back to the colour most rows have: nothing moved
+      {std::vector<int>(), colours(3), ""},  // nothing to compare with
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Host::HighlightAnnouncement(list, c.before, c.now), c.said) << c.said;
+}
+
 }  // namespace

@@ -499,7 +499,25 @@ test('the screen is read out in a live region: a new screen whole, a changed row
   const title = (await screenText(page)).map((row) => row.trim()).filter(Boolean).join('\n');
   assert.equal(await spoken(), title);
   assert.ok(title.startsWith('QUORVELLAN 1.22\nA chess self-assessment quiz'), title);
-  await openFirstGame(page);
+  // In the catalogue the highlight is a colour: the game it moves onto is read out.
+  await press(page, 'n');
+  await waitFor(page, 'CLICK ON YOUR CHOICE');
+  await press(page, '4');
+  await waitFor(page, 'SELECT A GAME');
+  await settled(page);
+  const second = (await screenText(page))[2].trim();
+  await press(page, 'ArrowDown');
+  await settled(page);
+  assert.equal(await spoken(), second, 'the game the highlight moved onto');
+  await press(page, 'ArrowUp');
+  await settled(page);
+  assert.equal(await spoken(), (await screenText(page))[1].trim());
+  await press(page, 'm');
+  await waitFor(page, 'CLICK ON YOUR CHOICE');
+  await press(page, '4');
+  await waitFor(page, 'SELECT A GAME');
+  await press(page, 'Enter');
+  await waitFor(page, 'CLICK OR PRESS ANY KEY TO CONTINUE');
   await press(page, ' ');
   await waitFor(page, ' 1.e4');
   await settled(page);

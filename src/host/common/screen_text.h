@@ -15,5 +15,8 @@ std::vector<std::string> ReadBackText(const Screen& screen, int page);
 // pixel, whose rows of pixels lie `stride` apart.
 std::vector<std::string> ReadBackCells(const std::uint8_t* topLeft, int stride, int columns,
                                        int rows);
+// The colour each of the page's 25 rows is written in: that of most of its readable cells, 0
+// for a row with none.
+std::vector<int> ReadBackColours(const Screen& screen, int page);
 
 }  // namespace Host

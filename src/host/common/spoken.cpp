@@ -29,4 +29,18 @@ std::string Announcement(const std::vector<std::string>& before,
   return text;
 }
 
+std::string HighlightAnnouncement(const std::vector<std::string>& text,
+                                  const std::vector<int>& before, const std::vector<int>& now) {
+  int shown = 0, sharing[16] = {};
+  for (std::size_t r = 0; r < text.size() && r < now.size(); ++r)
+    if (!Spoken(text[r]).empty()) ++shown, ++sharing[now[r] & 15];
+  std::string said;
+  for (std::size_t r = 0; r < text.size() && r < now.size() && r < before.size(); ++r) {
+    const std::string row = Spoken(text[r]);
+    if (!row.empty() && now[r] != before[r] && 2 * sharing[now[r] & 15] < shown)
+      said += (said.empty() ? "" : "\n") + row;
+  }
+  return said;
+}
+
 }  // namespace Host

@@ -12,5 +12,10 @@ namespace Host {
 // rows alone.
 std::string Announcement(const std::vector<std::string>& before,
                          const std::vector<std::string>& now);
+// The rows of `text` that kept their words but turned, from the colours `before` to `now`, a
+// colour that fewer than half of the rows holding text are written in: a highlight moved onto
+// them (the catalogue's chosen game). One a line without leading blanks; "" when none.
+std::string HighlightAnnouncement(const std::vector<std::string>& text,
+                                  const std::vector<int>& before, const std::vector<int>& now);
 
 }  // namespace Host

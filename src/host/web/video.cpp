@@ -21,6 +21,7 @@ bool PanelOnPage = false;
 std::uint8_t Rgba[ScreenHeight][ScreenWidth][4];
 std::uint8_t PanelRgba[Panel::Height][Panel::Width][4];
 std::vector<std::string> Spoken;  // the screen's text as last announced
+std::vector<int> SpokenColours;   // and the colours of its rows
 
 // clang-format off
 EM_JS(void, DrawRgba, (const std::uint8_t* rgba), {
@@ -73,9 +74,13 @@ void PresentIfChanged() {
 
 void AnnounceScreen() {
   if (!Attached) return;
-  std::vector<std::string> rows = ReadBackText(*Attached, Attached->visiblePage & 1);
-  const std::string text = Announcement(Spoken, rows);
+  const int page = Attached->visiblePage & 1;
+  std::vector<std::string> rows = ReadBackText(*Attached, page);
+  std::vector<int> colours = ReadBackColours(*Attached, page);
+  std::string text = Announcement(Spoken, rows);
+  if (text.empty() && rows == Spoken) text = HighlightAnnouncement(rows, SpokenColours, colours);
   Spoken.swap(rows);
+  SpokenColours.swap(colours);
   if (!text.empty()) Speak(text.c_str());
 }
 
