@@ -34,24 +34,25 @@ int Print(const Report& report) {
   return report.Clean() ? 0 : 1;
 }
 
-bool LoadGame(const Options& o, const std::string& path, PgnGame& game) {
+// The game of a PGN file, named `shown` in messages.
+bool LoadGame(const Options& o, const std::string& path, const std::string& shown, PgnGame& game) {
   std::string text, reason;
   std::vector<PgnGame> games;
   if (!ReadTextFile(path, text, reason)) {
-    std::cerr << path << ": " << reason << "\n";
+    std::cerr << shown << ": " << reason << "\n";
     return false;
   }
   if (!ReadPgn(text, games, reason)) {
-    std::cerr << path << ":" << reason << "\n";
+    std::cerr << shown << ":" << reason << "\n";
     return false;
   }
   if (o.game == 0 && games.size() != 1) {
-    std::cerr << path << ": " << games.size() << " games: choose one with --game K\n";
+    std::cerr << shown << ": " << games.size() << " games: choose one with --game K\n";
     return false;
   }
   const std::size_t k = o.game ? std::size_t(o.game) : 1;
   if (k > games.size()) {
-    std::cerr << path << ": there is no game " << k << "\n";
+    std::cerr << shown << ": there is no game " << k << "\n";
     return false;
   }
   game = games[k - 1];
@@ -61,7 +62,7 @@ bool LoadGame(const Options& o, const std::string& path, PgnGame& game) {
 int Make(const Options& o) {
   PgnGame game;
   const std::string& path = o.paths[0];
-  if (!LoadGame(o, path, game)) return 1;
+  if (!LoadGame(o, path, path, game)) return 1;
   std::vector<std::string> lines;
   Report report;
   RecordChecker checker(path, report);
@@ -85,7 +86,7 @@ bool Replay(const Options& o, const std::string& path, RecordChecker& checker) {
   if (IsPgn(path)) {
     PgnGame game;
     std::vector<std::string> lines;
-    return LoadGame(o, path, game) && MakeRecord(game, checker, lines);
+    return LoadGame(o, path, checker.file, game) && MakeRecord(game, checker, lines);
   }
   const std::filesystem::path whole(path);
   std::string reason;

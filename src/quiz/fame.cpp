@@ -18,11 +18,11 @@ namespace Quiz {
 
 std::string FameScore[41], FameDate[41];
 const char* const HallName = "QUORVELLAN PLAYERS";
+const char* const FameFile = "fame.txt";
 
 namespace {
 
 constexpr int FameGames = 40;
-const char* const FameFile = "fame.txt";
 // Texts of a damaged file are shown no wider than their columns, so the table stays whole.
 constexpr std::size_t ScoreWidth = 5, DateWidth = 15;
 

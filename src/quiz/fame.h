@@ -6,6 +6,7 @@ namespace Quiz {
 
 extern std::string FameScore[41], FameDate[41];  // entries 1 to 40
 extern const char* const HallName;               // shown after "HALL OF FAME of "
+extern const char* const FameFile;               // fame.txt
 
 // Enters a new best, shows the table, rewrites fame.txt and waits for eXit or Main.
 [[noreturn]] void ShowHallOfFame();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/render.h"
+#include "host/i_files.h"
 #include "journal/journal.h"
 #include "quiz/quiz.h"
 #include "quiz/records.h"
@@ -13,13 +14,13 @@
 
 namespace Quiz {
 
+const char* const CatalogueFile = "rategame.txt";
 std::string CatalogueNames[41], CatalogueDescriptions[41];
 std::int16_t HighlightRow = 1, OlympiadGame = 0, GameNumber = 0;
 std::string GameTitle;
 
 namespace {
 
-constexpr const char* Catalogue = "rategame.txt";
 constexpr int PageRows = 20, NextPage = 21, ClearedEntries = 25;
 constexpr int ListColumn = 12, PromptRow = 23, MessageRow = 24;
 constexpr std::size_t ShownLength =
@@ -95,7 +96,7 @@ void ShowFirstPage() {
   HighlightRow = 1;
   DrawFrame();
   Shell::CloseAllFiles();
-  Shell::OpenForReading(Catalogue);
+  Shell::OpenForReading(CatalogueFile);
   ItemsRead = 0;
   ReadPage();
   ShowPrompt();
@@ -151,7 +152,7 @@ void ShowRefusal(const std::string& name) {
 // The record is read while the catalogue is closed; afterwards the catalogue is opened again
 // at the place it had, so that Next still leads to the page after this one.
 void ReopenCatalogue() {
-  Shell::OpenForReading(Catalogue);
+  Shell::OpenForReading(CatalogueFile);
   const long items = ItemsRead;
   for (ItemsRead = 0; ItemsRead < items;) NextItem();
 }
@@ -202,6 +203,18 @@ void SelectGame() {
     else
       ShowLaterPage();
   }
+}
+
+// The catalogue holds two items a game, the record name first.
+std::vector<std::string> RecordNames() {
+  std::string text, reason;
+  std::vector<std::string> names;
+  if (!Host::ReadFile(CatalogueFile, text, reason)) return names;
+  for (std::size_t position = 0; position < text.size();) {
+    names.push_back(ReadItemFrom(text, position));
+    ReadItemFrom(text, position);
+  }
+  return names;
 }
 
 void ResetSelection() {

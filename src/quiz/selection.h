@@ -2,10 +2,12 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Quiz {
 
-extern std::string CatalogueNames[41];  // entries 1 to 20 hold the page on screen
+extern const char* const CatalogueFile;  // rategame.txt
+extern std::string CatalogueNames[41];   // entries 1 to 20 hold the page on screen
 extern std::string CatalogueDescriptions[41];
 extern std::int16_t HighlightRow;  // 1 to 20; 21 asks for the next page
 extern std::string GameTitle;
@@ -20,6 +22,8 @@ int MoveHighlight(const std::string& key, int x, int y, int command, int highlig
 // The title of a description: without its last four characters, the result column, and cut to
 // what the heading can show.
 std::string TitleOf(const std::string& description);
+// The record names the catalogue of the current folder lists, as far as it can be read.
+std::vector<std::string> RecordNames();
 // Empties the page tables and the heading values.
 void ResetSelection();
 

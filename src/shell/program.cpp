@@ -3,7 +3,9 @@
 #include "board/board.h"
 #include "host/i_dialog.h"
 #include "journal/journal.h"
+#include "journal/records.h"
 #include "mouse/mouse.h"
+#include "quiz/fame.h"
 #include "quiz/quiz.h"
 #include "quiz/records.h"
 #include "quiz/selection.h"
@@ -26,6 +28,13 @@ void FatalFileError(const std::string& name, const std::string& reason) {
   CloseAllFiles();
   Host::ReportFatal("Quorvellan: cannot open \"" + name + "\": " + reason);
   throw ExitRequest{1};
+}
+
+std::vector<std::string> ProgramFiles() {
+  std::vector<std::string> files = {DocumentNames[1],    DocumentNames[2], DocumentNames[3],
+                                    Quiz::CatalogueFile, Quiz::FameFile,   Journal::HistoryFile};
+  for (const std::string& record : Quiz::RecordNames()) files.push_back(record);
+  return files;
 }
 
 int RunProgram() {

@@ -1,6 +1,7 @@
 // How the program ends or unwinds: eXit, Main and fatal file errors.
 #pragma once
 #include <string>
+#include <vector>
 
 namespace Shell {
 
@@ -17,6 +18,10 @@ struct ExitRequest {
 [[noreturn]] void ReturnToMainMenu();
 // Reports that a file could not be opened, read or written, and ends the program with status 1.
 [[noreturn]] void FatalFileError(const std::string& name, const std::string& reason);
+
+// The files of the current folder that the program reads or writes: the documents, the
+// catalogue and the records it names, the hall of fame and the journal's history.
+std::vector<std::string> ProgramFiles();
 
 // Runs the program from start-up to its end; returns the exit status.
 int RunProgram();

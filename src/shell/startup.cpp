@@ -23,6 +23,7 @@ int SquareWidth = 40, SquareHeight = 29, LightSquareColour = LightCyan,
     DarkSquareColour = LightBlue;
 std::string MenuItems[11];
 std::mt19937 Random;
+const char* const DocumentNames[4] = {"", "rateintr.txt", "notation.txt", "hints.txt"};
 
 namespace {
 
@@ -30,7 +31,6 @@ constexpr int MenuCount = 5, MenuCapacity = 10;
 constexpr int ChoicePlay = 4, ChoiceQuit = 5;
 const char* const MenuNames[MenuCount + 1] = {"",      "INSTRUCTIONS", "NOTATION",
                                               "HINTS", "PLAY",         "QUIT"};
-const char* const DocumentNames[4] = {"", "rateintr.txt", "notation.txt", "hints.txt"};
 constexpr int MenuLeft = 150, MenuRight = 450, MenuTop = 38, MenuPitch = 28;
 
 // Set while the title screen's bar waits, so that its Main and Next enter the menu from the

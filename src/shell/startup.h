@@ -12,7 +12,8 @@ extern int SquareHeight;    // 29
 extern float GlyphScale;    // 1.45
 extern int LightSquareColour, DarkSquareColour;
 
-extern std::string MenuItems[11];  // entries 1 to 10
+extern std::string MenuItems[11];           // entries 1 to 10
+extern const char* const DocumentNames[4];  // entries 1 to 3: INSTRUCTIONS, NOTATION, HINTS
 
 // The one random generator, seeded from the clock at start-up.
 extern std::mt19937 Random;

@@ -47,6 +47,40 @@ TEST(RunnerExit, BadLastLineOfALongScriptStopsItBeforeTheStart) {
   EXPECT_TRUE(folder.Snap("menu").Shows("CLICK ON YOUR CHOICE"));
 }
 
+// A snapshot never takes the place of a file the program reads or writes: the documents, the
+// catalogue and the records it names, the hall of fame. The script is refused, whole from a
+// file and at that line from standard input, and the file is left as it was.
+TEST(RunnerExit, SnapshotOverAFileOfThePlayFolderGivesStatus2) {
+  const struct {
+    const char* name;
+    const char* file;
+  } cases[] = {{"fame", "fame.txt"},         {"rategame", "rategame.txt"}, {"hints", "hints.txt"},
+               {"rateintr", "rateintr.txt"}, {"anddu", "anddu.txt"},       {"board", "board.png"}};
+  for (const auto& c : cases) {
+    for (const char* how : {"script.txt", "- < script.txt"}) {
+      Support::RunFolder folder;
+      for (const char* file : {"fame.txt", "hints.txt", "rateintr.txt", "anddu.txt", "board.png"})
+        folder.Write(file, "kept\r\n");
+      folder.Write("rategame.txt", "anddu.txt\r\n01 A-B\r\nboard.png\r\n02 C-D\r\n");
+      const std::string catalogue = folder.Read("rategame.txt");
+      folder.Write("script.txt", std::string("snap title\nkey n\nsnap ") + c.name + "\n");
+      const Support::RunResult run = folder.Run(how);
+      EXPECT_EQ(run.status, 2) << c.name << " " << how;
+      EXPECT_NE(run.errors.find(std::string("script line 3: snap ") + c.name + " would overwrite " +
+                                c.file + ", a file of the play folder"),
+                std::string::npos)
+          << run.errors;
+      EXPECT_EQ(folder.Read(c.file), c.file == std::string("rategame.txt") ? catalogue : "kept\r\n")
+          << c.name << " " << how;
+    }
+  }
+  Support::RunFolder folder;
+  folder.Write("fame.txt", "kept\r\n");
+  EXPECT_EQ(folder.RunScript("snap famous\nsnap fame.txt\n").status, 0);
+  EXPECT_TRUE(folder.Exists("famous.txt"));
+  EXPECT_EQ(folder.Read("fame.txt"), "kept\r\n");
+}
+
 TEST(RunnerExit, BadCallsGiveStatus2) {
   Support::RunFolder folder;
   for (const char* arguments : {"", "missing.txt", "a b", "."}) {

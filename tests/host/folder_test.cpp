@@ -27,10 +27,10 @@ TEST(RunnerFolder, PlaysInTheFolderGiven) {
   Support::RunFolder folder;
   fs::create_directory(folder.path + "/games");
   folder.WriteLines("games/hints.txt", {"Hints from the folder given"});
-  folder.Write("script.txt", "key n\nkey 3\nsnap hints\n");
+  folder.Write("script.txt", "key n\nkey 3\nsnap hintspage\n");
   EXPECT_EQ(Shell(folder, Runner + " --folder games script.txt"), 0) << folder.Read("err");
-  EXPECT_FALSE(folder.Exists("hints.png"));
-  const Support::Snapshot hints = Support::ReadSnapshot(folder.path + "/games", "hints");
+  EXPECT_FALSE(folder.Exists("hintspage.png"));
+  const Support::Snapshot hints = Support::ReadSnapshot(folder.path + "/games", "hintspage");
   EXPECT_TRUE(hints.Shows("Hints from the folder given")) << hints.Text(1);
 }
 

@@ -322,8 +322,8 @@ std::vector<ScreenCase> Cases() {
   cases.push_back(Shows(Case("MainFromPlayEmptiesTheGameLines", Games,
                              TitleToMenu + "key 4\nkey enter\nkey space\nkey space\nkey m\n"
                                            "key 4\nkey down\nkey down\nkey enter\nkey space\n"
-                                           "key space\nkey space\nsnap short\n"),
-                        {{"short", 19, "   YOU HAVE FINISHED!"}}));
+                                           "key space\nkey space\nsnap ended\n"),
+                        {{"ended", 19, "   YOU HAVE FINISHED!"}}));
   // The mouse driver cases: the box, then Yes ends and No goes on with the keyboard alone.
   const std::string box =
       "message box \"Error\": Mouse not present or mouse driver not installed. End program?";

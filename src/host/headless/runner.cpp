@@ -1,6 +1,7 @@
 // The runner's script feed: settings before the start, then one input for each input wait.
 #include "host/headless/runner.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "shell/program.h"
@@ -43,6 +44,35 @@ void Fail(int status, const std::string& message) {
 // in memory whole.
 constexpr std::size_t MaxLineLength = 1 << 16;
 
+std::vector<std::string> ProgramFiles;  // read at the first snapshot of a script
+bool ProgramFilesRead;
+
+// A snapshot must never take the place of a file the program reads or writes (`snap fame` would
+// put the screen's text in fame.txt): "" when it does not, else what it would overwrite.
+std::string ProgramFileOverwritten(const Step& step) {
+  if (step.op != Op::Snap) return "";
+  if (!ProgramFilesRead) ProgramFiles = Shell::ProgramFiles();
+  ProgramFilesRead = true;
+  for (const char* suffix : {".png", ".txt", ".png.tmp", ".txt.tmp"}) {
+    const std::string file = step.text + suffix;
+    if (std::find(ProgramFiles.begin(), ProgramFiles.end(), file) != ProgramFiles.end())
+      return file;
+  }
+  return "";
+}
+
+// A parsed line whose snapshots would overwrite none of the program's files.
+bool GoodLine(const std::string& line, std::vector<Step>& steps, std::string& error) {
+  if (!ParseLine(line, steps, error)) return false;
+  for (const Step& step : steps) {
+    const std::string file = ProgramFileOverwritten(step);
+    if (file.empty()) continue;
+    error = "snap " + step.text + " would overwrite " + file + ", a file of the play folder";
+    return false;
+  }
+  return true;
+}
+
 // The next line of the script into `steps`; false at the end or on a bad line (reported).
 bool ParseNextLine(std::vector<Step>& steps) {
   static char buffer[MaxLineLength + 1];
@@ -56,7 +86,7 @@ bool ParseNextLine(std::vector<Step>& steps) {
     error = "longer than " + std::to_string(MaxLineLength) + " characters";
   } else {
     const bool ended = !Source->eof();  // the line end was taken too
-    if (ParseLine(std::string(buffer, taken - ended), steps, error)) return true;
+    if (GoodLine(std::string(buffer, taken - ended), steps, error)) return true;
   }
   Fail(2, "script line " + std::to_string(LineNumber) + ": " + error);
   return false;
@@ -250,6 +280,8 @@ void ResetHost() {
   LineNumber = 0;
   Steps.clear();
   Preparing = Broken = false;
+  ProgramFiles.clear();
+  ProgramFilesRead = false;
 }
 
 }  // namespace Headless
