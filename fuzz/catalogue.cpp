@@ -21,11 +21,6 @@ std::string Script(unsigned h) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  Fuzz::EnterPlayFolder(argc, argv);
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes = Fuzz::Bytes(data, size);
   Fuzz::PutFile("rategame.txt", bytes);

@@ -4,11 +4,6 @@
 
 #include "harness.h"
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  Fuzz::EnterPlayFolder(argc, argv);
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes = Fuzz::Bytes(data, size);
   Fuzz::PutFile("hints.txt", bytes);

@@ -11,12 +11,6 @@ namespace {
 const std::vector<std::string> Game = {"e2e4", "e7e5", "g1f35Nf3 Nc3 Bc4 d4", "Develops the knight",
                                        "b8c6"};
 
-std::string CrLfLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
-
 // Game `row` of page one, answered with the digit: right or wrong as the draw has it.
 std::string Script(unsigned h) {
   const int row = 1 + h % 20;
@@ -43,17 +37,10 @@ std::string Visit(const std::string& script) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  Fuzz::EnterPlayFolder(argc, argv);
-  std::vector<std::string> catalogue;
-  for (int g = 1; g <= 40; ++g) {
-    catalogue.push_back(g <= 20 ? "game.txt" : "ogame.txt");
-    catalogue.push_back((g < 10 ? "0" : "") + std::to_string(g) + " Alpha-Beta Town 1990  1-0");
-  }
-  Fuzz::PutFile("rategame.txt", CrLfLines(catalogue));
-  Fuzz::PutFile("game.txt", CrLfLines(Game));
-  Fuzz::PutFile("ogame.txt", CrLfLines(Game));
-  return 0;
+void Fuzz::Prepare() {
+  PutFixtureCatalogue();
+  PutFile("game.txt", CrLfLines(Game));
+  PutFile("ogame.txt", CrLfLines(Game));
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

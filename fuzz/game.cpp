@@ -6,27 +6,7 @@
 
 #include "harness.h"
 
-namespace {
-
-std::string CrLfLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
-
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  Fuzz::EnterPlayFolder(argc, argv);
-  std::vector<std::string> catalogue;
-  for (int g = 1; g <= 40; ++g) {
-    catalogue.push_back(g <= 20 ? "game.txt" : "ogame.txt");
-    catalogue.push_back((g < 10 ? "0" : "") + std::to_string(g) +
-                        (g <= 20 ? " Alpha-Beta Town 1990  1-0" : " Red-Blue Land 1956  1-0"));
-  }
-  Fuzz::PutFile("rategame.txt", CrLfLines(catalogue));
-  return 0;
-}
+void Fuzz::Prepare() { PutFixtureCatalogue(); }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes = Fuzz::Bytes(data, size);

@@ -1,13 +1,17 @@
 #include "harness.h"
 
+#include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -19,10 +23,34 @@ namespace fs = std::filesystem;
 
 namespace {
 fs::path Folder;
+std::set<std::string> Kept;  // the shipped files and those the target writes
+std::map<std::string, std::string> Shipped;
+
+const std::string FolderPrefix = "quorvellan-fuzz-";
 
 void RemoveFolder() {
   std::error_code ignored;
   if (!Folder.empty()) fs::remove_all(Folder, ignored);
+}
+
+// A fuzzer that ends on a finding or a signal leaves its folder behind; the folder's name
+// holds its process number, so the next one to start removes it.
+void RemoveFoldersOfEndedFuzzers(const fs::path& root) {
+  std::error_code ignored;
+  for (const auto& entry : fs::directory_iterator(root, ignored)) {
+    const std::string name = entry.path().filename().string();
+    if (name.compare(0, FolderPrefix.size(), FolderPrefix) != 0) continue;
+    const long pid = std::atol(name.c_str() + FolderPrefix.size());
+    if (pid > 0 && kill(pid_t(pid), 0) != 0 && errno == ESRCH) fs::remove_all(entry, ignored);
+  }
+}
+
+// The program writes files of its own (the journal's history and reviews): each run starts
+// without them, so that an input always meets the same folder.
+void TidyFolder() {
+  std::error_code ignored;
+  for (const auto& entry : fs::directory_iterator(".", ignored))
+    if (!Kept.count(entry.path().filename().string())) fs::remove_all(entry.path(), ignored);
 }
 
 // A folder in memory where there is one, so that writing an input costs no disk.
@@ -76,32 +104,41 @@ void KeepPathsAbsolute(int& argc, char**& argv) {
   argv = ArgumentPointers.data();
 }
 
-}  // namespace
-
-std::string Bytes(const std::uint8_t* data, std::size_t size) {
-  return std::string(reinterpret_cast<const char*>(data), size);
-}
-
 void EnterPlayFolder(int* argc, char*** argv) {
-  if (!Folder.empty()) return;
   StartByAbsolutePath(*argv);
   KeepPathsAbsolute(*argc, *argv);
-  std::string pattern = (TemporaryRoot() / "quorvellan-fuzz-XXXXXX").string();
+  const fs::path root = TemporaryRoot();
+  RemoveFoldersOfEndedFuzzers(root);
+  std::string pattern = (root / (FolderPrefix + std::to_string(getpid()) + "-XXXXXX")).string();
   if (!mkdtemp(pattern.data())) {
     std::perror("quorvellan fuzz: cannot make a play folder");
     std::abort();
   }
   Folder = pattern;
   std::atexit(RemoveFolder);
-  for (const auto& entry : fs::directory_iterator(QUORVELLAN_DATA_DIR))
-    if (entry.is_regular_file()) fs::copy_file(entry.path(), Folder / entry.path().filename());
   fs::current_path(Folder);
+  // Streams, unlike copy_file, go on after a signal (the fuzzer's timer) interrupts them.
+  for (const auto& entry : fs::directory_iterator(QUORVELLAN_DATA_DIR)) {
+    if (!entry.is_regular_file()) continue;
+    const std::string name = entry.path().filename().string();
+    Shipped[name] = FileText(entry.path().string());
+    PutFile(name, Shipped[name]);
+  }
   // The runner's own messages (the script has run out, a fatal file error) would drown the
   // fuzzer's report; sanitizer reports go to the descriptor and still show.
   std::cerr.rdbuf(nullptr);
 }
 
+}  // namespace
+
+__attribute__((weak)) void Prepare() {}
+
+std::string Bytes(const std::uint8_t* data, std::size_t size) {
+  return std::string(reinterpret_cast<const char*>(data), size);
+}
+
 void PutFile(const std::string& name, const std::string& bytes) {
+  Kept.insert(name);
   std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
 }
 
@@ -112,13 +149,28 @@ std::string FileText(const std::string& name) {
   return text.str();
 }
 
-void RestoreShipped(const std::string& name) {
-  fs::copy_file(fs::path(QUORVELLAN_DATA_DIR) / name, name, fs::copy_options::overwrite_existing);
+std::string CrLfLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
 }
 
-int RunProgram(const std::string& script) {
+void PutFixtureCatalogue() {
+  std::vector<std::string> catalogue;
+  for (int g = 1; g <= 40; ++g) {
+    catalogue.push_back(g <= 20 ? "game.txt" : "ogame.txt");
+    catalogue.push_back((g < 10 ? "0" : "") + std::to_string(g) +
+                        (g <= 20 ? " Alpha-Beta Town 1990  1-0" : " Red-Blue Land 1956  1-0"));
+  }
+  PutFile("rategame.txt", CrLfLines(catalogue));
+}
+
+void RestoreShipped(const std::string& name) { PutFile(name, Shipped.at(name)); }
+
+int RunProgram(const std::string& script, bool live) {
+  TidyFolder();
   std::istringstream in(script);
-  Headless::LoadScript(in, false);
+  Headless::LoadScript(in, live);
   return Headless::RunScript();
 }
 
@@ -141,3 +193,9 @@ void Require(bool holds, const char* what) {
 }
 
 }  // namespace Fuzz
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  Fuzz::EnterPlayFolder(argc, argv);
+  Fuzz::Prepare();
+  return 0;
+}

@@ -38,11 +38,6 @@ void ReadBack(const std::vector<std::string>& lines, bool madeClean) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  Fuzz::EnterPlayFolder(argc, argv);
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::vector<Author::PgnGame> games;
   std::string error;

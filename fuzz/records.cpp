@@ -51,18 +51,15 @@ void ReadFields(const std::string& line) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  Fuzz::EnterPlayFolder(argc, argv);
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes = Fuzz::Bytes(data, size);
   Fuzz::PutFile("record.txt", bytes);
   Headless::ResetHost();  // the loader's pause reads the virtual clock
   Shell::ResetProgramState();
   const std::vector<std::string> items = ChannelItems("record.txt");
-  Fuzz::Require(items == TextItems(bytes), "the file and the text in memory read differently");
+  std::string text = bytes;
+  Shell::CutAtEndMark(text);  // the file's text ends at its end-of-file mark
+  Fuzz::Require(items == TextItems(text), "the file and the text in memory read differently");
   bool loaded = false;
   try {
     loaded = Quiz::LoadGameRecord("record.txt");

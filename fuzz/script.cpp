@@ -22,18 +22,11 @@ bool TakesSnapshots(const std::string& script) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  Fuzz::EnterPlayFolder(argc, argv);
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string script = Fuzz::Bytes(data, size);
   if (TakesSnapshots(script)) return 0;
   Fuzz::RestoreShipped("fame.txt");
-  std::istringstream in(script);
-  Headless::LoadScript(in, Fuzz::InputHash(script) & 1);
-  const int status = Headless::RunScript();
+  const int status = Fuzz::RunProgram(script, Fuzz::InputHash(script) & 1);
   Fuzz::Require(status >= 0 && status <= 2, "the program ran an hour without waiting for input");
   return 0;
 }

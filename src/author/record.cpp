@@ -58,6 +58,8 @@ bool ReadAnnotation(const std::string& comment, Annotation& a, std::string& reas
   a.explanation = Collapse(text.substr(bar + 1));
   if (a.explanation.find('"') != std::string::npos)
     return reason = "an explanation cannot hold a double quote", false;
+  if (a.explanation.find('\x1a') != std::string::npos)  // the program's files end at one
+    return reason = "an explanation cannot hold the end-of-file mark Ctrl-Z", false;
   return true;
 }
 

@@ -11,7 +11,13 @@ void InputWaitBegins();
 void InputWaitReady();
 
 // The next waiting keystroke as a key text (one character, or "\0" and the scan code), or ""
-// when none waits. Never blocks for more than a few milliseconds.
+// when none waits. Never blocks.
 std::string NextKey();
+
+// Sleeps until a key or a mouse button comes or, when `seconds` is not negative, until that long
+// has passed; at once when a key already waits. The program's waits and pauses call it between
+// two polls and poll again after it, so a back-end may return early (on any event of its
+// window); the window is kept up to date meanwhile.
+void AwaitEvent(double seconds);
 
 }  // namespace Host

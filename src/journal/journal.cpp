@@ -47,6 +47,7 @@ void GameChosen(const GameInfo& info) {
   current = Game();
   current.open = true;
   current.info = info;
+  current.title = TitleText(info.description);
   board.SetStart();
   trouble.clear();
   Changed();
@@ -95,12 +96,8 @@ void Answered(int slot, bool right, int won, const std::string& explanation) {
 void GameFinished(int total, int possible, const std::string& band) {
   if (!current.open || current.finished) return;
   current.finished = true;
-  const Finished game{Stamp(Host::Now()),
-                      current.info.number,
-                      TitleText(current.info.description),
-                      total,
-                      possible,
-                      band};
+  const Finished game{
+      Stamp(Host::Now()), current.info.number, current.title, total, possible, band};
   history.push_back(game);
   trouble = SaveGame(current, game);
   Changed();

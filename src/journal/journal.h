@@ -38,6 +38,7 @@ struct Question {
 struct Game {
   bool open = false, finished = false;
   GameInfo info;
+  std::string title;  // players, place and year
   std::vector<PlayedMove> moves;
   std::vector<Question> questions;
   int won = 0, asked = 0;  // points won and points of the questions answered
@@ -74,7 +75,8 @@ void GameLeft();
 const Game& CurrentGame();
 // The finished games, oldest first: those of history.csv and those finished since.
 const std::vector<Finished>& History();
-// Why the last write of the player's records failed, or "" when it did not.
+// What the last saving of the player's records could not save, a line end and why; "" when all
+// was saved.
 const std::string& Trouble();
 // Rises with every change of what the journal holds.
 unsigned Version();

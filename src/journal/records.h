@@ -40,7 +40,8 @@ std::string ReviewText(const Game& game, const Finished& finished);
 // reviews/2026-11-30_23-59-58_game03.pgn
 std::string ReviewName(const Finished& finished);
 
-// Adds the game to history.csv and writes its review; "" when both are saved, else what failed.
+// Adds the game to history.csv and writes its review; "" when both are saved, else what failed
+// and, after a line end, why.
 std::string SaveGame(const Game& game, const Finished& finished);
 // The games of history.csv; none when it is missing or cannot be read.
 std::vector<Finished> LoadHistory();

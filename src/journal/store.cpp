@@ -27,16 +27,18 @@ bool HistorySoFar(std::string& text, std::string& reason) {
 // history.csv is read and written back under its lock, so that copies of the program finishing
 // games at the same time keep each other's lines.
 std::string SaveGame(const Game& game, const Finished& finished) {
-  std::string failed, text, reason;
+  std::string failed, why, text, reason;
   Host::FileLock lock;
   if (!lock.Take(HistoryFile, reason) || !HistorySoFar(text, reason) ||
       !Host::ReplaceFile(HistoryFile, text + HistoryLine(finished), reason))
-    failed = std::string(HistoryFile) + " NOT SAVED: " + reason;
+    failed = HistoryFile, why = reason;
   lock.Release();
   if (!Host::MakeFolder(ReviewFolder, reason) ||
-      !Host::CreateFile(ReviewName(finished), ReviewText(game, finished), reason))
-    failed += (failed.empty() ? "" : "; ") + std::string("review NOT SAVED: ") + reason;
-  return failed;
+      !Host::CreateFile(ReviewName(finished), ReviewText(game, finished), reason)) {
+    failed += (failed.empty() ? "" : ", ") + std::string("the review");
+    if (why.empty()) why = reason;
+  }
+  return failed.empty() ? "" : "NOT SAVED: " + failed + "\n" + why;
 }
 
 std::vector<Finished> LoadHistory() {

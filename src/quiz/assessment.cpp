@@ -94,8 +94,10 @@ int BandFor(int total) {
   return band < 9 ? band : 9;
 }
 
+std::string BandName(int band) { return band >= 1 && band <= 9 ? BandNames[band] : ""; }
+
 void ShowAssessment() {
-  Journal::GameFinished(TotalScore, PossibleScore, BandNames[BandFor(TotalScore)]);
+  Journal::GameFinished(TotalScore, PossibleScore, BandName(BandFor(TotalScore)));
   if (OlympiadGame == 1) GameNumber += 20;
   AnnounceFinish();
   DrawRatingScreen();

@@ -111,12 +111,16 @@ void WriteFame(bool locked, std::string reason) {
 
 }  // namespace
 
+// The sign is read as key values are read: "+7" is 7, "-5" is -5.
 int ScoreValue(const std::string& text) {
   std::size_t i = text.find_first_not_of(' ');
+  if (i == std::string::npos) return 0;
+  const int sign = text[i] == '-' ? -1 : 1;
+  if (text[i] == '-' || text[i] == '+') ++i;
   int value = 0;
   for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
     value = std::min(value * 10 + (text[i] - '0'), 99999);
-  return value;
+  return sign * value;
 }
 
 void ShowHallOfFame() {

@@ -94,14 +94,14 @@ void ExecuteMove() {
   // The side that castles is the one whose piece was not drawn last.
   const int side = Chessboard::LastPieceSide == 1 ? 2 : 1;
   const CastlingSide castling = CastlingForm(MoveText);
-  std::string move = MoveText.substr(0, 5);
-  if (castling != NoCastling) {
-    ApplyCoordinateMove(KingMoves[side][castling]);
-    move = RookMoves[side][castling];
-  }
+  const std::string move =
+      castling == NoCastling ? MoveText.substr(0, 5) : RookMoves[side][castling];
   MoveText = GameLine(LineIndex);
+  // The end of the record is found before any square is touched: a castling is played whole
+  // (the king, then the rook) or not at all.
   if (CharacterAt(move, 1).empty() || MoveText.size() < 3) ShowAssessment();
   Journal::MovePlayed(played);
+  if (castling != NoCastling) ApplyCoordinateMove(KingMoves[side][castling]);
   ApplyCoordinateMove(move);
   ShowGameHeading();
 }

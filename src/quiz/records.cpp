@@ -14,41 +14,36 @@ namespace {
 constexpr int CR = 13, LF = 10, Quote = '"', Comma = ',', Blank = ' ', Tab = 9, End = -1;
 
 // The open file as the item reader sees it: a line feed right after a carriage return goes
-// with it and any other line feed is dropped, so both simply vanish from the stream.
+// with it, so CR LF comes out as one CR. A line feed on its own is a line end as well (files
+// saved outside DOS end their lines so), except inside a quoted item, which drops it.
 struct ChannelSource {
   int Next() {
-    int c = Shell::NextChar();
-    while (c == LF) c = Shell::NextChar();
+    const int c = Shell::NextChar();
     if (c == CR && Shell::PeekChar() == LF) Shell::NextChar();
     return c;
   }
-  int Peek() {
-    while (Shell::PeekChar() == LF) Shell::NextChar();
-    return Shell::PeekChar();
-  }
+  int Peek() { return Shell::PeekChar(); }
 };
 
 struct TextSource {
   const std::string& text;
   std::size_t& position;
   int Next() {
-    int c = Peek();
+    const int c = Peek();
     if (c != End) ++position;
-    if (c == CR && position < text.size() && text[position] == LF) ++position;
+    if (c == CR && Peek() == LF) ++position;
     return c;
   }
-  int Peek() {
-    while (position < text.size() && text[position] == LF) ++position;
-    return position < text.size() ? static_cast<unsigned char>(text[position]) : End;
-  }
+  int Peek() { return position < text.size() ? static_cast<unsigned char>(text[position]) : End; }
 };
 
-bool EndsItem(int c) { return c == Comma || c == CR || c == End; }
+bool EndsItem(int c) { return c == Comma || c == CR || c == LF || c == End; }
 
 template <class Source>
 std::string QuotedItem(Source& in) {
   std::string item;
-  for (int c = in.Next(); c != Quote && c != End; c = in.Next()) item += static_cast<char>(c);
+  for (int c = in.Next(); c != Quote && c != End; c = in.Next())
+    if (c != LF) item += static_cast<char>(c);
   while (!EndsItem(in.Next())) {
   }
   return item;

@@ -11,7 +11,8 @@ extern std::string GameLines[MaxGameLines + 1];  // entries 1 to 200
 extern std::int16_t LineIndex;
 extern std::string RecordRefusal;  // why LoadGameRecord refused the last record, else ""
 
-// Reads the next item of the open file: up to a comma or a CR, blanks trimmed, quotes kept whole.
+// Reads the next item of the open file: up to a comma or a line end (CR LF, CR or LF), blanks
+// trimmed, quotes kept whole.
 std::string ReadItem();
 // The same rules over a text in memory, from the position, which moves past the item.
 std::string ReadItemFrom(const std::string& text, std::size_t& position);

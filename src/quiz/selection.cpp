@@ -210,6 +210,7 @@ std::vector<std::string> RecordNames() {
   std::string text, reason;
   std::vector<std::string> names;
   if (!Host::ReadFile(CatalogueFile, text, reason)) return names;
+  Shell::CutAtEndMark(text);
   for (std::size_t position = 0; position < text.size();) {
     names.push_back(ReadItemFrom(text, position));
     ReadItemFrom(text, position);

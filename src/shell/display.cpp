@@ -51,12 +51,16 @@ void NewLine() {
 void PutGlyph(unsigned char code) {
   auto& page = Screen.pages[ActivePage];
   const int left = (TextColumn - 1) * CellWidth, top = (TextRow - 1) * CellHeight;
-  for (int row = 0; row < CellHeight; ++row)
-    for (int bit = 0; bit < CellWidth; ++bit)
-      page[top + row][left + bit] = FontGlyphs[code][row] & (0x80 >> bit) ? TextColour : 0;
+  PutGlyphCell(&page[top][left], Host::ScreenWidth, code, TextColour);
 }
 
 }  // namespace
+
+void PutGlyphCell(std::uint8_t* topLeft, int stride, unsigned char code, int colour) {
+  for (int row = 0; row < CellHeight; ++row)
+    for (int bit = 0; bit < CellWidth; ++bit)
+      topLeft[row * stride + bit] = FontGlyphs[code][row] & (0x80 >> bit) ? colour : 0;
+}
 
 int PixelX(double x) { return static_cast<int>(std::nearbyint(x * WindowFactorX)); }
 int PixelY(double y) { return static_cast<int>(std::nearbyint(y * WindowFactorY)); }

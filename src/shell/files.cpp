@@ -12,6 +12,11 @@ std::size_t position = 0;
 bool open = false;
 }  // namespace
 
+void CutAtEndMark(std::string& text) {
+  const std::size_t mark = text.find('\x1a');
+  if (mark != std::string::npos) text.resize(mark);
+}
+
 void CloseAllFiles() {
   contents.clear();
   position = 0;
@@ -22,6 +27,7 @@ void OpenForReading(const std::string& name) {
   CloseAllFiles();
   std::string reason;
   if (!Host::ReadFile(name, contents, reason)) FatalFileError(name, reason);
+  CutAtEndMark(contents);
   open = true;
 }
 

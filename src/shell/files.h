@@ -5,6 +5,9 @@
 
 namespace Shell {
 
+// A file's text ends at its first end-of-file mark, Ctrl-Z (code 26), which DOS editors wrote
+// after the last line: the mark and what follows it are cut off.
+void CutAtEndMark(std::string& text);
 // Closes any open file.
 void CloseAllFiles();
 // Opens a file of the current directory for reading; a failure is fatal.

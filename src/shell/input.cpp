@@ -72,11 +72,16 @@ std::string WaitForInput() {
   Host::InputWaitReady();
   std::string key;
   bool left = false, right = false;
+  // Between polls the host sleeps until something happens, rather than polling without pause.
   while (key.empty() && !left) {
     key = Host::NextKey();
     Mouse::ReadPointer(Event.x, Event.y, left, right);
+    if (key.empty() && !left) Host::AwaitEvent(-1);
   }
-  while (left) Mouse::ReadPointer(Event.x, Event.y, left, right);
+  while (left) {
+    Mouse::ReadPointer(Event.x, Event.y, left, right);
+    if (left) Host::AwaitEvent(-1);
+  }
   Mouse::HidePointer();
   return key;
 }

@@ -5,6 +5,7 @@
 #include "journal/journal.h"
 #include "journal/records.h"
 #include "mouse/mouse.h"
+#include "panel/panel.h"
 #include "quiz/fame.h"
 #include "quiz/quiz.h"
 #include "quiz/records.h"
@@ -32,7 +33,8 @@ void FatalFileError(const std::string& name, const std::string& reason) {
 
 std::vector<std::string> ProgramFiles() {
   std::vector<std::string> files = {DocumentNames[1],    DocumentNames[2], DocumentNames[3],
-                                    Quiz::CatalogueFile, Quiz::FameFile,   Journal::HistoryFile};
+                                    Quiz::CatalogueFile, Quiz::FameFile,   Journal::HistoryFile,
+                                    Panel::StateFile};
   for (const std::string& record : Quiz::RecordNames()) files.push_back(record);
   return files;
 }
@@ -40,6 +42,7 @@ std::vector<std::string> ProgramFiles() {
 int RunProgram() {
   ResetProgramState();
   Journal::OpenJournal();
+  Panel::LoadPanelState();
   try {
     StartUp();
   } catch (const ExitRequest& request) {
@@ -58,6 +61,7 @@ void ResetProgramState() {
   Quiz::ResetSelection();
   Quiz::ResetQuizState();
   Journal::ResetJournal();
+  Panel::ResetPanel();
 }
 
 }  // namespace Shell

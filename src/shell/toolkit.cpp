@@ -1,23 +1,22 @@
 // Screen toolkit: the panel, the bevelled look, centred text and the pause.
 #include "shell/toolkit.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "host/i_input.h"
 #include "shell/display.h"
 
 namespace Shell {
 
 namespace {
 
-constexpr int Face = White, LightEdge = BrightWhite, DarkEdge = Grey;
-constexpr double SecondsPerDay = 86400;
+constexpr double SecondsPerDay = 86400, PauseSeconds = 0.5;
 
-// Each edge is drawn as bevel + 1 one-pixel lines, line i inset by i; top, left, right, bottom.
 void DrawBevel(const BoxRect& b, int topLeft, int bottomRight) {
-  for (int i = 0; i <= b.bevel; ++i) FillBox(b.x1 + i, b.y1 + i, b.x2 - i, b.y1 + i, topLeft);
-  for (int i = 0; i <= b.bevel; ++i) FillBox(b.x1 + i, b.y1 + i, b.x1 + i, b.y2 - i, topLeft);
-  for (int i = 0; i <= b.bevel; ++i) FillBox(b.x2 - i, b.y1 + i, b.x2 - i, b.y2 - i, bottomRight);
-  for (int i = 0; i <= b.bevel; ++i) FillBox(b.x1 + i, b.y2 - i, b.x2 - i, b.y2 - i, bottomRight);
+  DrawBevelLines(b, topLeft, bottomRight, [](int x1, int y1, int x2, int y2, int colour) {
+    FillBox(x1, y1, x2, y2, colour);
+  });
 }
 
 void PrintCentredOn(float centre, const std::string& text) {
@@ -39,7 +38,7 @@ void DrawPanel(int colour) {
 }
 
 void DrawRaisedBox(const BoxRect& box) {
-  FillBox(box.x1, box.y1, box.x2, box.y2, Face);
+  FillBox(box.x1, box.y1, box.x2, box.y2, BoxFace);
   DrawRaisedFrame(box);
 }
 
@@ -59,13 +58,15 @@ void PrintCentred(const std::string& text) { PrintCentredOn(40, text); }
 void PrintCentredLeft(const std::string& text) { PrintCentredOn(13, text); }
 
 // The time-of-day clock starts again at 0 at midnight, so a reading below the start
-// means a day has rolled over.
+// means a day has rolled over. Between readings the host sleeps for what is left, at least a
+// millisecond: a reading of exactly half a second is not yet the end.
 void Pause() {
   const double start = ReadClock();
   for (;;) {
     double elapsed = ReadClock() - start;
     if (elapsed < 0) elapsed += SecondsPerDay;
-    if (elapsed > 0.5) return;
+    if (elapsed > PauseSeconds) return;
+    Host::AwaitEvent(std::max(PauseSeconds - elapsed, 0.001));
   }
 }
 

@@ -10,6 +10,20 @@ struct BoxRect {
   std::int16_t bevel;
 };
 
+// The bevelled look for any surface: each edge as bevel + 1 one-pixel lines, line i inset by i,
+// the top and left edges in one colour, the right and bottom edges in the other; `fill` draws a
+// filled box (x1, y1, x2, y2, colour).
+template <typename Fill>
+void DrawBevelLines(const BoxRect& b, int topLeft, int bottomRight, Fill fill) {
+  for (int i = 0; i <= b.bevel; ++i) fill(b.x1 + i, b.y1 + i, b.x2 - i, b.y1 + i, topLeft);
+  for (int i = 0; i <= b.bevel; ++i) fill(b.x1 + i, b.y1 + i, b.x1 + i, b.y2 - i, topLeft);
+  for (int i = 0; i <= b.bevel; ++i) fill(b.x2 - i, b.y1 + i, b.x2 - i, b.y2 - i, bottomRight);
+  for (int i = 0; i <= b.bevel; ++i) fill(b.x1 + i, b.y2 - i, b.x2 - i, b.y2 - i, bottomRight);
+}
+
+// The faces and edges of the toolkit's boxes.
+constexpr int BoxFace = 7, LightEdge = 15, DarkEdge = 8;
+
 // Fills the screen in the colour and frames it; cursor to row 1, column 1.
 void DrawPanel(int colour);
 // Face 7 with a raised bevel.

@@ -61,6 +61,8 @@ const Broken BrokenGames[] = {
      "4: a question needs exactly three"},
     {"quote in explanation", "1. e4 {Q9: d4 Nf3 c4 | The \"best\" pawn} 1-0",
      "4: an explanation cannot hold a double quote"},
+    {"end-of-file mark in explanation", "1. e4 {Q9: d4 Nf3 c4 | The king's\x1a pawn} 1-0",
+     "4: an explanation cannot hold the end-of-file mark Ctrl-Z"},
     {"short explanation", "1. e4 {Q9: d4 Nf3 c4 | Ok} 1-0",
      "4: an explanation shorter than 3 characters ends the game"},
     {"long explanation",

@@ -6,9 +6,10 @@ import os, re, shutil, subprocess, sys, tempfile, time
 
 
 def read_items(path):
-    # The program's item reader: items end at a comma or CR (LF after CR is eaten, other LFs
-    # dropped); leading blanks skipped; quoted items run to the closing quote.
-    data = open(path, 'rb').read().decode('ascii')
+    # The program's item reader: the text ends at a Ctrl-Z; items end at a comma, CR or a lone
+    # LF (LF after CR is eaten with it); leading blanks skipped; quoted items run to the closing
+    # quote and drop their LFs.
+    data = open(path, 'rb').read().decode('ascii').split('\x1a')[0]
     items, i, n = [], 0, len(data)
     while i < n:
         while i < n and data[i] in ' \t':
@@ -19,12 +20,11 @@ def read_items(path):
             j = n if j < 0 else j
             text = data[i + 1:j].replace('\n', '')
             i = j + 1
-            while i < n and data[i] not in ',\r':
+            while i < n and data[i] not in ',\r\n':
                 i += 1
         else:
-            while i < n and data[i] not in ',\r':
-                if data[i] != '\n':
-                    text += data[i]
+            while i < n and data[i] not in ',\r\n':
+                text += data[i]
                 i += 1
             text = text.rstrip(' ')
         if i < n and data[i] == '\r' and i + 1 < n and data[i + 1] == '\n':

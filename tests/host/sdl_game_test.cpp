@@ -107,4 +107,52 @@ TEST_F(SdlGame, ClickDuringThePressedLookIsNotKept) {
   EXPECT_TRUE(AwaitPage(page2, view));
 }
 
+// With NumLock off the keypad's 8 and 2 move the highlight as the arrow keys do; with NumLock on
+// the same key types a 2, which the list ignores.
+TEST_F(SdlGame, KeypadArrowsWithNumLockOffAreTheArrowKeys) {
+  std::vector<std::string> catalogue;
+  for (const char* game : {"01 Alpha-Beta Town 1990  1-0", "02 Gamma-Delta Town 1991  0-1",
+                           "03 Epsilon-Zeta Town 1992  1-0", "04 Eta-Theta Town 1993  0-1"})
+    catalogue.insert(catalogue.end(), {"game.txt", game});
+  folder.WriteLines("rategame.txt", catalogue);
+  std::vector<RgbImage> row(5);  // the list with its highlight on row 1 to 4
+  std::string script = "key n\nkey 4\n";
+  for (int r = 1; r <= 4; script += "key down\n", ++r)
+    row[r] = HeadlessPage(script + "snap row\n", "row");
+  const RgbImage title = HeadlessPage("snap title\n", "title");
+  const RgbImage menu = HeadlessPage("key n\nsnap menu\n", "menu");
+  // The rows differ in a few pixels only: the window must look more like one than the other.
+  const auto shows = [&](const RgbImage& page, const RgbImage& other) {
+    for (int i = 0; i < 100; ++i, Sleep(100)) {
+      const RgbImage shot = Screenshot();
+      const Box view = shot.rgb.empty() ? Box{} : Support::ViewOf(shot);
+      if (view.w > 0 && Support::Likeness(shot, view, page) > Support::Likeness(shot, view, other))
+        return true;
+    }
+    return false;
+  };
+  const auto key = [&](const std::string& name) {
+    Sleep(300);  // a wait discards the keys that come before it
+    Shell("xdotool windowfocus --sync $(cat window) key " + name);
+  };
+  StartGame();
+  Box view;
+  ASSERT_TRUE(AwaitPage(title, view));
+  key("n");
+  ASSERT_TRUE(AwaitPage(menu, view));
+  key("4");
+  ASSERT_TRUE(shows(row[1], row[2]));
+  key("KP_Down");
+  EXPECT_TRUE(shows(row[2], row[1]));
+  key("KP_Down");
+  EXPECT_TRUE(shows(row[3], row[2]));
+  key("KP_Up");
+  EXPECT_TRUE(shows(row[2], row[3]));
+  key("Num_Lock");
+  key("KP_Down");  // now the keypad's 2
+  key("Down");
+  EXPECT_TRUE(shows(row[3], row[4]));
+  EXPECT_EQ(Close(), "0\n") << folder.Read("game.log");
+}
+
 }  // namespace

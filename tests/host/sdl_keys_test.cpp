@@ -29,7 +29,36 @@ TEST(SdlKeys, KeysWithoutACharacterGiveTheirScanCodes) {
       {SDLK_a, ""},  // letters come as typed text
       {SDLK_LSHIFT, ""},
   };
-  for (const auto& [key, text] : cases) EXPECT_EQ(SdlHost::SpecialKeyText(key), text) << key;
+  const Uint16 modifierSets[] = {KMOD_NONE, KMOD_NUM, KMOD_LSHIFT, KMOD_NUM | KMOD_LSHIFT};
+  for (const Uint16 modifiers : modifierSets)
+    for (const auto& [key, text] : cases)
+      EXPECT_EQ(SdlHost::SpecialKeyText(key, modifiers), text) << key << " " << modifiers;
+}
+
+// With NumLock off the keypad is a second set of cursor keys; with NumLock on, or Shift held,
+// its digits and point come as typed text, and only Enter is a key of its own.
+TEST(SdlKeys, TheKeypadIsTheCursorKeysWithNumLockOff) {
+  const std::pair<SDL_Keycode, std::string> cases[] = {
+      {SDLK_KP_8, std::string("\0H", 2)},
+      {SDLK_KP_2, std::string("\0P", 2)},
+      {SDLK_KP_4, std::string("\0K", 2)},
+      {SDLK_KP_6, std::string("\0M", 2)},
+      {SDLK_KP_7, std::string("\0G", 2)},
+      {SDLK_KP_1, std::string("\0O", 2)},
+      {SDLK_KP_9, std::string("\0I", 2)},
+      {SDLK_KP_3, std::string("\0Q", 2)},
+      {SDLK_KP_0, std::string("\0R", 2)},
+      {SDLK_KP_PERIOD, std::string("\0S", 2)},
+      {SDLK_KP_5, ""},
+      {SDLK_KP_ENTER, "\r"},
+  };
+  for (const auto& [key, text] : cases) {
+    const std::string typed = key == SDLK_KP_ENTER ? "\r" : "";
+    EXPECT_EQ(SdlHost::SpecialKeyText(key, KMOD_NONE), text) << key;
+    EXPECT_EQ(SdlHost::SpecialKeyText(key, KMOD_NUM | KMOD_RSHIFT), text) << key;
+    EXPECT_EQ(SdlHost::SpecialKeyText(key, KMOD_NUM), typed) << key;
+    EXPECT_EQ(SdlHost::SpecialKeyText(key, KMOD_LSHIFT), typed) << key;
+  }
 }
 
 TEST(SdlKeys, TypedTextGivesOneCharacter) {

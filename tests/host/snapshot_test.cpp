@@ -58,6 +58,18 @@ TEST_F(Snapshot, TextIsReadBackFromThePixels) {
   EXPECT_EQ(Host::ReadBackText(*screen, 1)[1], "page one");
 }
 
+TEST_F(Snapshot, EachRowsColourIsThatOfMostOfItsText) {
+  Text(0, 1, 1, "NO   WHITE", 5);
+  Text(0, 2, 12, "01   Alpha", 8);
+  Text(0, 2, 30, "x", 5);                 // one cell of another colour does not change the row's
+  Fill(0, 0, 2 * 14, 7, 2 * 14 + 13, 3);  // nor does a cell all of one colour
+  const std::vector<int> colours = Host::ReadBackColours(*screen, 0);
+  ASSERT_EQ(colours.size(), 25u);
+  EXPECT_EQ(colours[0], 5);
+  EXPECT_EQ(colours[1], 8);
+  EXPECT_EQ(colours[2], 0);  // no text
+}
+
 TEST_F(Snapshot, PrintableAsciiWinsWhereGlyphsCoincide) {
   for (int code = 128; code < 256; ++code) {
     for (int ascii = 33; ascii < 127; ++ascii) {

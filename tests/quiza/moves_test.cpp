@@ -136,6 +136,25 @@ TEST_F(Replay, RecordEndsAtAShortOrEmptyLine) {
   }
 }
 
+// An explanation under three characters ends the game before the question's move: a castling
+// there is not begun, so the king and the rook both stay where they stood.
+TEST_F(Replay, CastlingIsPlayedWholeOrNotAtAll) {
+  for (const char* explanation : {"ok", "Castles"}) {
+    Record(std::string("e2e4\ne7e5\ng1f3\nb8c6\nf1c4\ng8f6\n0-0 5O-O Nf3 d4  c4\n") + explanation +
+           "\n");
+    std::string script = "key enter\n";
+    for (int line = 1; line <= 7; ++line) script += "key space\n";
+    ASSERT_EQ(run.Play(script + "key 1\nsnap end\n").status, 0);
+    const Shot end = run.Snap("end");
+    const bool played = explanation != std::string("ok");
+    EXPECT_TRUE(end.Shows("YOU HAVE FINISHED!")) << explanation;  // the record ends either way
+    EXPECT_EQ(Empty(end, "e1"), played) << explanation;
+    EXPECT_EQ(Empty(end, "h1"), played) << explanation;
+    EXPECT_EQ(Empty(end, "g1"), !played) << explanation;
+    EXPECT_EQ(Empty(end, "f1"), !played) << explanation;
+  }
+}
+
 TEST_F(Replay, ShorterRecordAfterMainKeepsNothingOfTheLongerOne) {
   run.File("rategame.txt", Game("long.txt", 1, "Ann", "Bob") + Game("short.txt", 2, "Cy", "Di"));
   run.File("long.txt", "e2e4\ne7e5\ng1f3\nb8c6\nf1c4\nf8c5\n");

@@ -155,6 +155,20 @@ TEST_F(Selection, OnlyASmallOMarksAnOlympiadGame) {
   EXPECT_EQ(Chosen("key down\nkey enter\n").Text(15), "  OLYMPIAD MATCH 1956");
 }
 
+// A catalogue saved with bare line feeds, ended by the end-of-file mark Ctrl-Z as DOS editors
+// wrote it: twenty games on the first page, and Next finds the catalogue at its end.
+TEST_F(Selection, CatalogueWithBareLineFeedsAndAnEndMark) {
+  Fixture(20);
+  run.Raw("rategame.txt", Catalogue(20) + "\x1a");
+  const Shot first = Chosen("");
+  EXPECT_EQ(first.Text(2, 12).substr(0, 10), "01   W1-B1");
+  EXPECT_EQ(first.Text(21, 12).substr(0, 12), "20   W20-B20");
+  const Shot next = Chosen("key n\n");
+  EXPECT_TRUE(next.Shows("SELECT NEXT")) << "back on the first page";
+  EXPECT_EQ(next.Text(2, 12).substr(0, 10), "01   W1-B1");
+  EXPECT_EQ(PlayerIn(Chosen("key down\nkey enter\n")), "W2");
+}
+
 TEST_F(Selection, ShortPageOffersOnlyTheRowsRead) {
   Fixture(3);
   struct Case {

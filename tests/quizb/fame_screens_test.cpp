@@ -227,6 +227,25 @@ TEST_F(FameScreen, FailedWriteIsReportedAndKeepsTheOldFile) {
   EXPECT_EQ(folder.Read("fame.txt"), old);
 }
 
+// A fame.txt written by another editor: bare line feeds, scores with a sign, the end-of-file mark
+// Ctrl-Z. Each line is one text, a score is read with its sign, and the mark is no text.
+TEST_F(FameScreen, BareLineFeedsSignedScoresAndTheEndMark) {
+  folder.Write("fame.txt", "+7\n01-01-1990\n-5\n02-02-1992\n9\n03-03-1993\n\x1a");
+  const Snap equal = Visit(1, 1, false, true);  // 7 for game 1, as good as +7
+  EXPECT_EQ(Trimmed(equal.rows[23]), "");
+  EXPECT_EQ(equal.Cells(3, 22, 15), "+7   01-01-1990");
+  EXPECT_EQ(equal.Cells(4, 22, 15), "-5   02-02-1992");
+  EXPECT_EQ(equal.Cells(5, 22, 15), "9    03-03-1993");
+  EXPECT_EQ(Trimmed(equal.Cells(6, 22, 20)), "");
+  std::vector<std::string> expected(80, " ");
+  const char* const kept[] = {"+7", "01-01-1990", "-5", "02-02-1992", "9", "03-03-1993"};
+  for (int i = 0; i < 6; ++i) expected[i] = kept[i];
+  EXPECT_EQ(folder.ReadLines("fame.txt"), expected);
+  const Snap better = Visit(1, 2, false, true);  // 7 for game 2 beats -5
+  EXPECT_EQ(Trimmed(better.rows[23]), "7 was the highest score for game 2");
+  EXPECT_EQ(folder.ReadLines("fame.txt")[2], " 7");
+}
+
 // A fame.txt that is a symbolic link may lead out of the play folder: the table is read through
 // it, but the save is refused with its reason, and the link and its file stay as they were.
 TEST_F(FameScreen, SymbolicLinkIsReadButNeverReplaced) {

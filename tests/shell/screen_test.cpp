@@ -275,6 +275,11 @@ std::vector<ScreenCase> Cases() {
       {{"page1", 2, Centred("Note 1")},
        {"page1", 21, Centred("Note 20")},
        {"page2", 2, Centred("Note 21")}}));
+  cases.push_back(
+      Shows(Case("DocumentEndingInTheEndOfFileMarkHasNoExtraPage",
+                 With(Documents, "hints.txt", Lines("Hint", 20) + "\x1a"),
+                 TitleToMenu + "key 3\nsnap page1\nkey n\nsnap after\n"),
+            std::vector<RowCheck>{{"page1", 21, Centred("Hint 20")}} + MenuRows("after")));
   cases.push_back(Shows(Case("DocumentLineEndsOtherThanCrLfStillBreakLines",
                              With(Documents, "rateintr.txt", "First\nSecond\rThird"),
                              TitleToMenu + "key 1\nsnap page\n"),

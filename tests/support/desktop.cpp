@@ -42,10 +42,10 @@ Box ViewOf(const RgbImage& shot) {
 
 double Likeness(const RgbImage& shot, const Box& view, const RgbImage& page) {
   int same = 0, total = 0;
-  for (int y = 0; y < Host::ScreenHeight; y += 3)
-    for (int x = 0; x < Host::ScreenWidth; x += 3, ++total) {
-      const unsigned char* s =
-          shot.At(view.left + (2 * x + 1) * view.w / 1280, view.top + (2 * y + 1) * view.h / 700);
+  for (int y = 0; y < page.h; y += 3)
+    for (int x = 0; x < page.w; x += 3, ++total) {
+      const unsigned char* s = shot.At(view.left + (2 * x + 1) * view.w / (2 * page.w),
+                                       view.top + (2 * y + 1) * view.h / (2 * page.h));
       const unsigned char* p = page.At(x, y);
       same += std::abs(s[0] - p[0]) + std::abs(s[1] - p[1]) + std::abs(s[2] - p[2]) < 24;
     }

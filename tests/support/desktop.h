@@ -28,7 +28,8 @@ struct Box {
 
 // The part of a screenshot that is not black: the view of the page.
 Box ViewOf(const RgbImage& shot);
-// The share of page pixels whose centre in the view shows the page's colour.
+// The share of page pixels whose centre in the view shows the page's colour (the page alone, or
+// with the panel beside it).
 double Likeness(const RgbImage& shot, const Box& view, const RgbImage& page);
 
 // An Xvfb server for one test, with the game started on it from the test's folder.

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -85,6 +86,9 @@ RunResult RunFolder::RunScript(const std::string& script) const {
 }
 
 Session::Session(const RunFolder& folder) : folder_(folder) {
+  // A line sent after the runner has ended (a test that sends on after eXit) must not kill the
+  // test with SIGPIPE: the write fails, and Finish reports the runner's status.
+  std::signal(SIGPIPE, SIG_IGN);
   pipe_ = popen(RunnerCommand(folder.path, "-").c_str(), "w");
   if (!pipe_) throw std::runtime_error("cannot start the runner");
 }

@@ -35,7 +35,7 @@ bool ReadPngFile(std::FILE* file, Png& result) {
 }
 
 bool IsPage(const Png& png) {
-  return png.width == 640 && png.height == 350 && png.depth == 8 &&
+  return (png.width == 640 || png.width == 960) && png.height == 350 && png.depth == 8 &&
          png.type == PNG_COLOR_TYPE_PALETTE;
 }
 
@@ -89,6 +89,7 @@ Snapshot ReadSnapshot(const std::string& folder, const std::string& name) {
   snap.rows = ReadRows(folder + "/" + name + ".txt");
   const Png png = ReadPng(folder + "/" + name + ".png");
   if (!IsPage(png)) return snap;
+  snap.width = png.width;
   for (const auto& row : png.rows) snap.pixels.insert(snap.pixels.end(), row.begin(), row.end());
   for (std::size_t i = 0; i < png.palette.size() && i < 16; ++i) snap.palette[i] = png.palette[i];
   return snap;

@@ -18,14 +18,16 @@ struct Png {
 Png ReadPng(const std::string& path);
 
 // One page: rows[1] to rows[25] padded with blanks to 80 columns, and the colour index of every
-// pixel (none when the PNG is missing or not a 640 x 350 indexed image).
+// pixel (none when the PNG is missing or not a 640 x 350 indexed image). With the companion panel
+// shown the image is 960 pixels wide and its rows read on from column 81.
 struct Snapshot {
   std::vector<std::string> rows;
-  std::vector<std::uint8_t> pixels;  // 640 x 350, row by row
+  std::vector<std::uint8_t> pixels;  // width x 350, row by row
   std::array<std::array<std::uint8_t, 3>, 16> palette{};
+  int width = 0;
 
   bool Taken() const { return !pixels.empty(); }
-  int At(int x, int y) const { return pixels.at(std::size_t(y) * 640 + x); }
+  int At(int x, int y) const { return pixels.at(std::size_t(y) * width + x); }
   // The characters of a row from a column (both from 1), blanks past its end.
   std::string Cells(int row, int column, int length) const;
   // The text of a row from a column to its end, trailing blanks dropped.

@@ -75,9 +75,13 @@ TEST_F(ReadItemFile, FollowsTheItemRules) {
       {"after the closing quote skip to line end", "\"ab\" cd\r\nef\r\n", {"ab", "ef"}},
       {"blanks before a quote skipped", "  \"q\"\r\n", {"q"}},
       {"empty quoted item", "\"\"\r\nx", {"", "x"}},
-      {"stray line feed dropped", "ab\ncd\r\n", {"abcd"}},
-      {"bare line feeds run lines together", "a\nb\nc\n", {"abc"}},
-      {"line feed before blanks dropped", "\n  x\r\n", {"x"}},
+      {"lone line feed ends an item", "ab\ncd\r\n", {"ab", "cd"}},
+      {"bare line feeds end lines", "a\nb\nc\n", {"a", "b", "c"}},
+      {"bare line feeds, the last line without one", "a, b\n\"c\"\nd", {"a", "b", "c", "d"}},
+      {"empty line between bare line feeds", "a\n\nb\n", {"a", "", "b"}},
+      {"line feed before blanks is an empty line", "\n  x\r\n", {"", "x"}},
+      {"line feed inside a quoted item dropped", "\"a\nb\"\nc\n", {"ab", "c"}},
+      {"after the closing quote skip to a lone line feed", "\"ab\" cd\nef\n", {"ab", "ef"}},
       {"lone quote runs to the end", "\"abc\r\ndef", {"abc\rdef"}},
       {"quote inside a plain item is kept", "a\"b\r\n", {"a\"b"}},
   };
@@ -85,6 +89,20 @@ TEST_F(ReadItemFile, FollowsTheItemRules) {
     EXPECT_EQ(ItemsOf(c.text), c.items) << c.name;
     EXPECT_EQ(ItemsOfFile(c.text), c.items) << c.name << ", from a file";
   }
+}
+
+// Editors of DOS days ended a text file with Ctrl-Z (code 26): the file ends there, and the
+// mark is no item. What a file holds after the mark is no part of it either.
+TEST_F(ReadItemFile, EndsAtTheEndOfFileMark) {
+  using Items = std::vector<std::string>;
+  const std::pair<std::string, Items> cases[] = {
+      {"e2e4\r\ne7e5\r\n\x1a", {"e2e4", "e7e5"}},
+      {"e2e4\r\ne7e5\x1a", {"e2e4", "e7e5"}},
+      {"e2e4\r\n\x1a\x1a\x1a", {"e2e4"}},
+      {"e2e4\r\n\x1ag1f3\r\n", {"e2e4"}},
+      {"\x1a", {}},
+  };
+  for (const auto& [text, items] : cases) EXPECT_EQ(ItemsOfFile(text), items) << text;
 }
 
 TEST(ReadItem, AtTheEndGivesAnEmptyItemAndStays) {
@@ -157,6 +175,8 @@ TEST_F(LoadGameRecordFile, RefusesWhatTheTableCannotHold) {
        "MORE THAN 200 LINES"},
       {"an empty file", "", false, "THE RECORD IS EMPTY"},
       {"a single line feed", "\n", true, ""},
+      {"only the end-of-file mark", "\x1a", false, "THE RECORD IS EMPTY"},
+      {"200 lines and the end-of-file mark", Lines(200, "e2e4") + "\x1a", true, ""},
   };
   for (const Case& c : cases) {
     Write("game.txt", c.text);

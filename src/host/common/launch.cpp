@@ -80,7 +80,9 @@ void PrintFolders(const ProgramInfo& program) {
             << (data.empty() ? std::string() : ", from\n    " + data + ",\n ")
             << " are copied afresh at every start.\n"
                "  The hall of fame is fame.txt in the folder the game plays in. The player's\n"
-               "  folder is given the shipped one only when it has none, so its scores last.\n";
+               "  folder is given the shipped one only when it has none, so its scores last.\n"
+               "  Beside it, history.csv has a line for every finished game and reviews/ a\n"
+               "  PGN file of each, with your answers.\n";
 }
 
 bool Complain(const ProgramInfo& program, const std::string& message) {

@@ -28,13 +28,14 @@ const std::map<Bitmap, int>& GlyphCodes() {
   return codes;
 }
 
-// The character of a cell whose pixels are one glyph in one colour over colour 0, else 0.
-int CellCode(const Screen& screen, int page, int row, int column) {
+// The character of a cell whose pixels are one glyph in one colour over colour 0, else 0;
+// that colour in `colour`.
+int CellCode(const std::uint8_t* cell, int stride, int& colour) {
   Bitmap bitmap{};
-  int colour = 0;
+  colour = 0;
   for (int y = 0; y < CellHeight; ++y)
     for (int x = 0; x < CellWidth; ++x) {
-      const int pixel = screen.pages[page][row * CellHeight + y][column * CellWidth + x];
+      const int pixel = cell[y * stride + x];
       if (pixel == 0) continue;
       if (colour && pixel != colour) return 0;
       colour = pixel;
@@ -56,15 +57,37 @@ void AppendUtf8(std::string& text, int code) {
 }  // namespace
 
 std::vector<std::string> ReadBackText(const Screen& screen, int page) {
-  std::vector<std::string> lines(Rows);
-  for (int row = 0; row < Rows; ++row) {
-    for (int column = 0; column < Columns; ++column) {
-      const int code = CellCode(screen, page, row, column);
+  return ReadBackCells(&screen.pages[page][0][0], ScreenWidth, Columns, Rows);
+}
+
+std::vector<std::string> ReadBackCells(const std::uint8_t* topLeft, int stride, int columns,
+                                       int rows) {
+  std::vector<std::string> lines(rows);
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      int colour;
+      const int code = CellCode(
+          topLeft + std::size_t(row) * CellHeight * stride + column * CellWidth, stride, colour);
       AppendUtf8(lines[row], code > ' ' ? code : ' ');
     }
     lines[row].erase(lines[row].find_last_not_of(' ') + 1);
   }
   return lines;
+}
+
+std::vector<int> ReadBackColours(const Screen& screen, int page) {
+  std::vector<int> colours(Rows);
+  for (int row = 0; row < Rows; ++row) {
+    int cells[16] = {};
+    for (int column = 0; column < Columns; ++column) {
+      int colour;
+      const std::uint8_t* cell = &screen.pages[page][row * CellHeight][column * CellWidth];
+      if (CellCode(cell, ScreenWidth, colour) > ' ') ++cells[colour & 15];
+    }
+    for (int c = 1; c < 16; ++c)
+      if (cells[c] > cells[colours[row]]) colours[row] = c;
+  }
+  return colours;
 }
 
 }  // namespace Host

@@ -1,5 +1,8 @@
-// Where a window shows the 640 x 350 page: at the 4:3 shape of a monitor of its day.
+// Where a window shows the 640 x 350 page: at the 4:3 shape of a monitor of its day. With the
+// companion panel beside it what is shown is wider (pageWidth 960), each pixel the same shape.
 #pragma once
+
+#include "host/i_video.h"
 
 namespace Host {
 
@@ -7,14 +10,20 @@ struct ViewRect {
   int x, y, w, h;
 };
 
-// The largest 4:3 rectangle centred in an output of w x h pixels (black bars elsewhere).
-ViewRect FitView(int w, int h);
+// The largest rectangle of the page's shape (4:3 for 640 pixels) centred in an output of w x h
+// pixels (black bars elsewhere).
+ViewRect FitView(int w, int h, int pageWidth = ScreenWidth);
 // Whole-number scale factors for the crisp intermediate image: at least the view's size.
-void UpscaleFactors(const ViewRect& view, int& sx, int& sy);
-// A pointer position in output pixels as the program's pixel, clamped to the page.
-void ViewToPage(const ViewRect& view, int x, int y, int& pageX, int& pageY);
-// The first window size: 4:3, a whole multiple of 320 x 240 that fits the usable desktop
-// comfortably (within 95 % of it), at least 640 x 480.
-void FirstWindowSize(int desktopW, int desktopH, int& w, int& h);
+void UpscaleFactors(const ViewRect& view, int& sx, int& sy, int pageWidth = ScreenWidth);
+// A pointer position in output pixels as the pixel of what is shown, clamped to it.
+void ViewToPage(const ViewRect& view, int x, int y, int& pageX, int& pageY,
+                int pageWidth = ScreenWidth);
+// The first window size: of the page's shape, a whole multiple of (pageWidth / 2) x 240 that
+// fits the usable desktop comfortably (within 95 % of it), at least 2 of them.
+void FirstWindowSize(int desktopW, int desktopH, int& w, int& h, int pageWidth = ScreenWidth);
+// The window's size once what is shown changes width (the panel shown or hidden): the same
+// multiple of (width / 2) x 240 as the window had, a smaller one where the desktop has no room.
+void ResizedWindow(int w, int h, int oldWidth, int newWidth, int desktopW, int desktopH, int& newW,
+                   int& newH);
 
 }  // namespace Host

@@ -15,6 +15,9 @@ void InputWaitReady() {
   Headless::Waiting = true;
 }
 
+// The script's next input is delivered at once and the clock is virtual: nothing to sleep for.
+void AwaitEvent(double seconds) { Headless::Naps.push_back(seconds); }
+
 std::string NextKey() {
   using namespace Headless;
   Tick();

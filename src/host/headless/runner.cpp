@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "panel/panel.h"
 #include "shell/program.h"
 
 namespace Headless {
@@ -21,6 +22,7 @@ bool Waiting;
 long Watchdog;
 int PointerX, PointerY;
 int DriverCalls;
+std::vector<double> Naps;
 bool PointerShown;
 
 namespace {
@@ -126,6 +128,9 @@ bool ApplySetting(const Step& step) {
       return true;
     case Op::Date:
       Date = step.text;
+      return true;
+    case Op::Panel:  // as F2 would: shown or hidden, and remembered in the play folder
+      Panel::Show(step.yes);
       return true;
     default:
       return false;
@@ -274,6 +279,7 @@ void ResetHost() {
   Watchdog = 0;
   PointerX = PointerY = 0;
   DriverCalls = 0;
+  Naps.clear();
   PointerShown = false;
   Source = nullptr;
   Streamed = false;

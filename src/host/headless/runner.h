@@ -12,7 +12,20 @@
 
 namespace Headless {
 
-enum class Op { Mouse, Answer, Clock, Date, Key, Click, Hold, Release, RightClick, Early, Snap };
+enum class Op {
+  Mouse,
+  Answer,
+  Clock,
+  Date,
+  Key,
+  Click,
+  Hold,
+  Release,
+  RightClick,
+  Early,
+  Snap,
+  Panel
+};
 using MouseMode = Host::DriverKind;  // the script's names in this order
 
 // One script command; `type` gives one Key step per character.
@@ -22,7 +35,7 @@ struct Step {
   int x = 0, y = 0;  // click position; for Clock, hundredths of a second since midnight
   int page = -1;     // snapshot page, -1 for the visible one
   MouseMode mouse = MouseMode::Present;
-  bool yes = false;
+  bool yes = false;  // for Answer: yes; for Panel: on
   int line = 0;
 };
 
@@ -49,7 +62,8 @@ extern std::string DeferredEarly;
 extern bool Waiting;   // inside an input wait that has not yet ended
 extern long Watchdog;  // clock readings and polls since the last input wait
 extern int PointerX, PointerY;
-extern int DriverCalls;  // interrupt 33h calls that reached the driver
+extern int DriverCalls;           // interrupt 33h calls that reached the driver
+extern std::vector<double> Naps;  // the sleeps the program asked for: seconds, -1 until input
 extern bool PointerShown;
 
 // Parses one script line into steps (none for a blank or comment); false, with the reason.

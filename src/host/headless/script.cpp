@@ -139,6 +139,13 @@ bool ParseCommand(const std::vector<std::string>& words, const std::string& argu
     }
     step.op = Op::Answer;
     step.yes = argument == "yes";
+  } else if (command == "panel") {
+    if (argument != "on" && argument != "off") {
+      error = "panel expects on or off";
+      return false;
+    }
+    step.op = Op::Panel;
+    step.yes = argument == "on";
   } else if (command == "clock") {
     step.op = Op::Clock;
     if (!ReadTime(argument, step.x)) {

@@ -1,13 +1,15 @@
 // Snapshots: NAME.png, the page's colour indices with the shown palette, and NAME.txt, the
-// page read back from its pixels with the program's font.
+// page read back from its pixels with the program's font; the companion panel stands beside the
+// page in both while it is shown.
 #include <png.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <vector>
 
-#include "host/common/screen_text.h"
+#include "host/common/beside.h"
 #include "host/headless/runner.h"
 
 namespace Headless {
@@ -16,7 +18,7 @@ namespace {
 
 bool WriteText(const std::string& path, const Host::Screen& screen, int page) {
   std::ofstream out(path, std::ios::binary);
-  for (const std::string& line : Host::ReadBackText(screen, page)) out << line << '\n';
+  for (const std::string& line : Host::ShownText(screen, page)) out << line << '\n';
   return static_cast<bool>(out.flush());
 }
 
@@ -26,6 +28,8 @@ bool WritePng(const std::string& path, const Host::Screen& screen, int page, std
     reason = std::strerror(errno);
     return false;
   }
+  const int width = Host::ShownWidth();
+  std::vector<std::uint8_t> row(width);
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!info || setjmp(png_jmpbuf(png))) {
@@ -35,8 +39,8 @@ bool WritePng(const std::string& path, const Host::Screen& screen, int page, std
     return false;
   }
   png_init_io(png, file);
-  png_set_IHDR(png, info, Host::ScreenWidth, Host::ScreenHeight, 8, PNG_COLOR_TYPE_PALETTE,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, width, Host::ScreenHeight, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_color palette[16];
   for (int i = 0; i < 16; ++i) {
     const Host::Rgb rgb = Host::ShownColour(screen, i);
@@ -44,8 +48,10 @@ bool WritePng(const std::string& path, const Host::Screen& screen, int page, std
   }
   png_set_PLTE(png, info, palette, 16);
   png_write_info(png, info);
-  for (int y = 0; y < Host::ScreenHeight; ++y)
-    png_write_row(png, const_cast<png_bytep>(screen.pages[page][y]));
+  for (int y = 0; y < Host::ScreenHeight; ++y) {
+    Host::ShownRow(screen, page, y, row.data());
+    png_write_row(png, row.data());
+  }
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
   if (std::fclose(file) != 0) {

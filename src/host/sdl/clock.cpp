@@ -1,15 +1,13 @@
-// The local time of day and date; a clock read during a pause yields the processor briefly.
+// The local time of day and date.
 #include <time.h>
 
 #include <cstdio>
 
 #include "host/i_clock.h"
-#include "host/sdl/sdl_host.h"
 
 namespace Host {
 
 double ClockSeconds() {
-  SdlHost::Idle(1);
   timespec now;
   clock_gettime(CLOCK_REALTIME, &now);
   tm local;

@@ -1,4 +1,6 @@
-// Keystrokes from the window, waited for briefly so that an input wait does not spin.
+// Keystrokes from the window, and sleeping on its event queue between the program's polls.
+#include <cmath>
+
 #include "host/i_input.h"
 #include "host/sdl/sdl_host.h"
 
@@ -16,11 +18,17 @@ void InputWaitReady() { SdlHost::ButtonsLatched = 0; }
 
 std::string NextKey() {
   SdlHost::Pump();
-  if (SdlHost::Keys.empty()) SdlHost::Idle(10);
   if (SdlHost::Keys.empty()) return "";
   std::string key = SdlHost::Keys.front();
   SdlHost::Keys.pop_front();
   return key;
+}
+
+// A key pumped while the program read the pointer is already waiting; anything else that
+// happens comes as an event.
+void AwaitEvent(double seconds) {
+  if (!SdlHost::Keys.empty()) return;
+  SdlHost::Idle(seconds < 0 ? -1 : static_cast<int>(std::ceil(seconds * 1000)));
 }
 
 }  // namespace Host

@@ -6,9 +6,39 @@ namespace SdlHost {
 
 namespace {
 std::string Scan(char code) { return std::string(1, '\0') + code; }
+
+// The keypad's digits and point type their characters (which come as text) when NumLock or
+// Shift is on, but not both; otherwise they are the cursor keys printed under them.
+SDL_Keycode KeypadCursorKey(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_KP_8:
+      return SDLK_UP;
+    case SDLK_KP_2:
+      return SDLK_DOWN;
+    case SDLK_KP_4:
+      return SDLK_LEFT;
+    case SDLK_KP_6:
+      return SDLK_RIGHT;
+    case SDLK_KP_7:
+      return SDLK_HOME;
+    case SDLK_KP_1:
+      return SDLK_END;
+    case SDLK_KP_9:
+      return SDLK_PAGEUP;
+    case SDLK_KP_3:
+      return SDLK_PAGEDOWN;
+    case SDLK_KP_0:
+      return SDLK_INSERT;
+    case SDLK_KP_PERIOD:
+      return SDLK_DELETE;
+    default:
+      return key;
+  }
+}
 }  // namespace
 
-std::string SpecialKeyText(SDL_Keycode key) {
+std::string SpecialKeyText(SDL_Keycode key, Uint16 modifiers) {
+  if (!(modifiers & KMOD_NUM) == !(modifiers & KMOD_SHIFT)) key = KeypadCursorKey(key);
   switch (key) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:

@@ -16,8 +16,6 @@ void SetPointerShown(bool shown) { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISAB
 
 void ReportPointer(MouseRegisters& r) {
   SdlHost::Pump();
-  // While a button is held the program polls only the pointer: wait a little for the release.
-  if (SdlHost::ButtonsDown && !SdlHost::ButtonsLatched) SdlHost::Idle(2);
   r.bx = static_cast<std::int16_t>(SdlHost::ButtonsDown | SdlHost::ButtonsLatched);
   SdlHost::ButtonsLatched = 0;
   r.cx = static_cast<std::int16_t>(SdlHost::PointerX);

@@ -32,23 +32,27 @@ extern int ButtonsLatched;      // presses of this wait not yet reported: a quic
 bool OpenWindow();
 // Handles every waiting event and shows the page when it has changed.
 void Pump();
-// Blocks for up to `ms` milliseconds or until an event arrives (or a changed page is due to
-// be shown), then pumps.
+// Blocks for up to `ms` milliseconds (without limit when negative) or until an event arrives
+// or a changed page is due to be shown, then pumps.
 void Idle(int ms);
 // Shows the page now if it changed since it was last shown and a display refresh has passed.
 void PresentIfDue();
-// How long an idle wait may last, at most `ms`, before a changed page is due.
+// How long an idle wait may last, at most `ms` (without limit when negative), before a changed
+// page is due.
 int IdleBudget(int ms);
 // The view rectangle in renderer output pixels, and the output to window scale.
 Host::ViewRect View();
-// A window position (in window coordinates) as a page pixel.
-void WindowToPage(int x, int y, int& pageX, int& pageY);
+// A window position (in window coordinates) as a page pixel; false when it is over the panel
+// (the pixel is then the page's right-hand edge).
+bool WindowToPage(int x, int y, int& pageX, int& pageY);
+// F2: shows or hides the companion panel; a window grows or shrinks to keep its scale.
+void TogglePanel();
 // Switches between a window and desktop full screen.
 void ToggleFullScreen();
 
 // The key text of a key without a character, or "" (Enter, Esc, Backspace, Tab, the arrows,
-// Home, End, PgUp, PgDn, Ins, Del, F1 to F10).
-std::string SpecialKeyText(SDL_Keycode key);
+// Home, End, PgUp, PgDn, Ins, Del, F1 to F10, and the keypad's cursor keys with NumLock off).
+std::string SpecialKeyText(SDL_Keycode key, Uint16 modifiers);
 // The key text of typed UTF-8 text: one Latin-1 character, or "" when it has none.
 std::string TypedKeyText(const char* utf8);
 

@@ -31,6 +31,7 @@ const Host::ProgramInfo Program{
     "  up, down, Enter move through the list of games and choose one\n"
     "  any key         the next move, until the first question\n"
     "  1 to 4          answer a question\n"
+    "  F2              show or hide the companion panel: the game's moves and your history\n"
     "  F11, Alt+Enter  switch between a window and full screen\n",
     true,
     0,

@@ -1,8 +1,12 @@
-// The desktop window: the visible page scaled up crisply at 4:3, shown when it changes.
+// The desktop window: the visible page scaled up crisply at 4:3, with the companion panel
+// beside it while it is shown, drawn when either changes.
 #include <algorithm>
 #include <iostream>
+#include <vector>
 
+#include "host/common/beside.h"
 #include "host/sdl/sdl_host.h"
+#include "panel/panel.h"
 #include "shell/program.h"
 
 namespace SdlHost {
@@ -12,12 +16,16 @@ SDL_Window* Window;
 namespace {
 
 SDL_Renderer* Renderer;
-SDL_Texture* Page;          // the page at 640 x 350, one texel per pixel
-SDL_Texture* Intermediate;  // the page scaled up by whole numbers, nearest neighbour
-int IntermediateSx, IntermediateSy;
+SDL_Texture* Page;          // the page and the panel, one texel per pixel: 960 x 350
+SDL_Texture* Intermediate;  // what is shown scaled up by whole numbers, nearest neighbour
+int IntermediateSx, IntermediateSy, IntermediateWidth;
 const Host::Screen* Shown;
-std::uint32_t ShownVersion;
-bool Stale = true;  // the window needs drawing whatever the version says
+std::uint64_t ShownVersion;
+constexpr int PageTextureWidth = Host::ScreenWidth + Panel::Width;
+// A window that has been shown, uncovered or resized is drawn at its next frames whatever the
+// version says: at the first, its drawable may not have caught up with the window system yet.
+constexpr int RedrawFrames = 3;
+int StaleFrames = RedrawFrames;
 Uint32 LastPresent;
 Uint32 FrameMs = 16;
 
@@ -30,10 +38,12 @@ void FillPage() {
   void* pixels;
   int pitch;
   if (SDL_LockTexture(Page, nullptr, &pixels, &pitch) != 0) return;
-  const auto& page = Shown->pages[Shown->visiblePage & 1];
+  const int width = Host::ShownWidth();
+  std::vector<std::uint8_t> shown(width);
   for (int y = 0; y < Host::ScreenHeight; ++y) {
+    Host::ShownRow(*Shown, Shown->visiblePage & 1, y, shown.data());
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
-    for (int x = 0; x < Host::ScreenWidth; ++x) row[x] = colours[page[y][x] & 15];
+    for (int x = 0; x < width; ++x) row[x] = colours[shown[x] & 15];
   }
   SDL_UnlockTexture(Page);
 }
@@ -41,14 +51,17 @@ void FillPage() {
 // The intermediate texture for the current view; null when the renderer cannot draw to one.
 SDL_Texture* ScaledPage(const Host::ViewRect& view) {
   int sx, sy;
-  Host::UpscaleFactors(view, sx, sy);
-  if (Intermediate && sx == IntermediateSx && sy == IntermediateSy) return Intermediate;
+  const int width = Host::ShownWidth();
+  Host::UpscaleFactors(view, sx, sy, width);
+  if (Intermediate && sx == IntermediateSx && sy == IntermediateSy && width == IntermediateWidth)
+    return Intermediate;
   if (Intermediate) SDL_DestroyTexture(Intermediate);
   Intermediate = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                   Host::ScreenWidth * sx, Host::ScreenHeight * sy);
+                                   width * sx, Host::ScreenHeight * sy);
   if (Intermediate) SDL_SetTextureScaleMode(Intermediate, SDL_ScaleModeLinear);
   IntermediateSx = sx;
   IntermediateSy = sy;
+  IntermediateWidth = width;
   return Intermediate;
 }
 
@@ -56,26 +69,29 @@ void Present() {
   FillPage();
   const Host::ViewRect view = View();
   const SDL_Rect target{view.x, view.y, view.w, view.h};
+  const SDL_Rect source{0, 0, Host::ShownWidth(), Host::ScreenHeight};
   SDL_Texture* scaled = ScaledPage(view);
+  const SDL_Rect* part = nullptr;  // of the texture drawn into the window: all of it
   if (scaled && SDL_SetRenderTarget(Renderer, scaled) == 0) {
-    SDL_RenderCopy(Renderer, Page, nullptr, nullptr);
+    SDL_RenderCopy(Renderer, Page, &source, nullptr);
     SDL_SetRenderTarget(Renderer, nullptr);
   } else {
     scaled = Page;
+    part = &source;
   }
   SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
   SDL_RenderClear(Renderer);
-  SDL_RenderCopy(Renderer, scaled, nullptr, &target);
+  SDL_RenderCopy(Renderer, scaled, part, &target);
   SDL_RenderPresent(Renderer);
-  ShownVersion = Shown->version;
-  Stale = false;
+  ShownVersion = Host::ShownVersion(*Shown);
+  if (StaleFrames > 0) --StaleFrames;
   LastPresent = SDL_GetTicks();
 }
 
 void HandleWindowEvent(const SDL_WindowEvent& event) {
   if (event.event == SDL_WINDOWEVENT_CLOSE) Shell::EndProgram(0);
   if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-    Stale = true;
+    StaleFrames = RedrawFrames;
 }
 
 void HandleKey(const SDL_KeyboardEvent& event) {
@@ -85,17 +101,22 @@ void HandleKey(const SDL_KeyboardEvent& event) {
     if (!event.repeat) ToggleFullScreen();
     return;
   }
-  const std::string text = SpecialKeyText(key);
+  if (key == SDLK_F2) {  // the panel's key: it never reaches the program
+    if (!event.repeat) TogglePanel();
+    return;
+  }
+  const std::string text = SpecialKeyText(key, event.keysym.mod);
   if (!text.empty()) Keys.push_back(text);
 }
 
+// A press on the panel is not the program's: only its release is taken.
 void HandleButton(const SDL_MouseButtonEvent& event) {
   const int bit = event.button == SDL_BUTTON_LEFT ? 1 : event.button == SDL_BUTTON_RIGHT ? 2 : 0;
-  WindowToPage(event.x, event.y, PointerX, PointerY);
-  if (event.type == SDL_MOUSEBUTTONDOWN) {
+  const bool onPage = WindowToPage(event.x, event.y, PointerX, PointerY);
+  if (event.type == SDL_MOUSEBUTTONDOWN && onPage) {
     ButtonsDown |= bit;
     ButtonsLatched |= bit;
-  } else {
+  } else if (event.type == SDL_MOUSEBUTTONUP) {
     ButtonsDown &= ~bit;
   }
 }
@@ -135,8 +156,8 @@ bool OpenWindow() {
   if (Window) return true;
   SDL_Rect desktop{0, 0, 1280, 1024};
   SDL_GetDisplayUsableBounds(0, &desktop);
-  int w = 640 * WindowScale, h = 480 * WindowScale;
-  if (!WindowScale) Host::FirstWindowSize(desktop.w, desktop.h, w, h);
+  int w = Host::ShownWidth() * WindowScale, h = 480 * WindowScale;
+  if (!WindowScale) Host::FirstWindowSize(desktop.w, desktop.h, w, h, Host::ShownWidth());
   const Uint32 full = StartFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
   Window = SDL_CreateWindow("Quorvellan", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | full);
@@ -145,7 +166,7 @@ bool OpenWindow() {
   Renderer = SDL_CreateRenderer(Window, -1, 0);
   if (!Renderer) return false;
   Page = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                           Host::ScreenWidth, Host::ScreenHeight);
+                           PageTextureWidth, Host::ScreenHeight);
   if (!Page) return false;
   SDL_SetTextureScaleMode(Page, SDL_ScaleModeNearest);
   SDL_DisplayMode mode;
@@ -157,14 +178,16 @@ bool OpenWindow() {
 }
 
 void PresentIfDue() {
-  if (!Shown || (Shown->version == ShownVersion && !Stale)) return;
+  if (!Shown || (Host::ShownVersion(*Shown) == ShownVersion && StaleFrames == 0)) return;
   if (SDL_GetTicks() - LastPresent >= FrameMs) Present();
 }
 
 int IdleBudget(int ms) {
-  if (!Shown || (Shown->version == ShownVersion && !Stale)) return ms;
+  if (!Shown || (Host::ShownVersion(*Shown) == ShownVersion && StaleFrames == 0)) return ms;
   const Uint32 since = SDL_GetTicks() - LastPresent;
-  return since >= FrameMs ? 0 : std::min<int>(ms, FrameMs - since);
+  if (since >= FrameMs) return 0;
+  const int frame = static_cast<int>(FrameMs - since);
+  return ms < 0 ? frame : std::min(ms, frame);
 }
 
 void Pump() {
@@ -174,7 +197,7 @@ void Pump() {
 }
 
 void Idle(int ms) {
-  // A changed page is shown at its frame even when no event comes.
+  // A changed page is shown at its frame even when no event comes; a wait of -1 has no end.
   if (const int budget = IdleBudget(ms)) SDL_WaitEventTimeout(nullptr, budget);
   Pump();
 }
@@ -182,22 +205,50 @@ void Idle(int ms) {
 Host::ViewRect View() {
   int w = Host::ScreenWidth, h = Host::ScreenHeight;
   if (Renderer) SDL_GetRendererOutputSize(Renderer, &w, &h);
-  return Host::FitView(w, h);
+  return Host::FitView(w, h, Host::ShownWidth());
 }
 
-void WindowToPage(int x, int y, int& pageX, int& pageY) {
+bool WindowToPage(int x, int y, int& pageX, int& pageY) {
   int windowW = 1, windowH = 1, outputW = 1, outputH = 1;
   if (Window) SDL_GetWindowSize(Window, &windowW, &windowH);
   if (Renderer) SDL_GetRendererOutputSize(Renderer, &outputW, &outputH);
   // On a HiDPI desktop the window's coordinates are points, the renderer's are pixels.
   Host::ViewToPage(View(), x * outputW / std::max(windowW, 1), y * outputH / std::max(windowH, 1),
-                   pageX, pageY);
+                   pageX, pageY, Host::ShownWidth());
+  const bool onPage = pageX < Host::ScreenWidth;
+  pageX = std::min(pageX, Host::ScreenWidth - 1);
+  return onPage;
+}
+
+// Hiding the panel gives the window back the size it had before the panel was shown, unless it
+// has been resized since.
+void TogglePanel() {
+  static int sizeBefore[2], sizeGrown[2];
+  const int before = Host::ShownWidth();
+  Panel::Toggle();
+  StaleFrames = RedrawFrames;
+  if (!Window) return;
+  const Uint32 flags = SDL_GetWindowFlags(Window);
+  if (flags & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED))
+    return;  // the view makes room within the screen
+  SDL_Rect desktop{0, 0, 1280, 1024};
+  SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(Window), &desktop);
+  int w, h, newW, newH;
+  SDL_GetWindowSize(Window, &w, &h);
+  Host::ResizedWindow(w, h, before, Host::ShownWidth(), desktop.w, desktop.h, newW, newH);
+  if (!Panel::Shown() && w == sizeGrown[0] && h == sizeGrown[1])
+    newW = sizeBefore[0], newH = sizeBefore[1];
+  if (Panel::Shown()) {
+    sizeBefore[0] = w, sizeBefore[1] = h;
+    sizeGrown[0] = newW, sizeGrown[1] = newH;
+  }
+  SDL_SetWindowSize(Window, newW, newH);
 }
 
 void ToggleFullScreen() {
   const bool full = SDL_GetWindowFlags(Window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_SetWindowFullscreen(Window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  Stale = true;
+  StaleFrames = RedrawFrames;
 }
 
 void Close() {
@@ -221,7 +272,7 @@ void AttachScreen(const Screen* screen) {
     Shell::EndProgram(1);
   }
   SdlHost::Shown = screen;
-  SdlHost::Stale = true;
+  SdlHost::StaleFrames = SdlHost::RedrawFrames;
 }
 
 // Every mode of the probe is accepted: the window shows only the program's own page.

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "host/i_clock.h"
-#include "host/web/web.h"
 
 namespace Host {
 
@@ -25,11 +24,7 @@ EM_JS(int, LocalDate, (), {
 // clang-format on
 }  // namespace
 
-// The program's pauses read the clock in a loop: each read lets the browser run.
-double ClockSeconds() {
-  YieldToBrowser();
-  return LocalSeconds();
-}
+double ClockSeconds() { return LocalSeconds(); }
 
 std::string DateText() {
   const int packed = LocalDate();

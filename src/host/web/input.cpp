@@ -1,5 +1,7 @@
 #include <emscripten.h>
 
+#include <cmath>
+
 #include "host/i_input.h"
 #include "host/web/web.h"
 
@@ -14,21 +16,28 @@ EM_JS(int, TakeKey, (), {
   return codes.length === 2 ? 0x10000 | codes[1] : codes[0];
 });
 EM_JS(void, WaitReady, (), { Module.qv.waitReady(); });
+EM_ASYNC_JS(void, NextPageEvent, (int ms), { await Module.qv.nextEvent(ms); });
 // clang-format on
 }  // namespace
 
-void InputWaitBegins() { PresentIfChanged(); }
+void InputWaitBegins() {
+  PresentIfChanged();
+  AnnounceScreen();
+}
 
 void InputWaitReady() { WaitReady(); }
 
 std::string NextKey() {
   const int codes = TakeKey();
-  if (codes < 0) {
-    YieldToBrowser();
-    return "";
-  }
+  if (codes < 0) return "";
   if (codes & 0x10000) return std::string(1, '\0') + static_cast<char>(codes & 0xFF);
   return std::string(1, static_cast<char>(codes));
+}
+
+// The page is drawn first: while the program sleeps the browser shows it.
+void AwaitEvent(double seconds) {
+  PresentIfChanged();
+  NextPageEvent(seconds < 0 ? -1 : static_cast<int>(std::ceil(seconds * 1000)));
 }
 
 }  // namespace Host

@@ -2,7 +2,6 @@
 #include <emscripten.h>
 
 #include "host/common/mouse_driver.h"
-#include "host/web/web.h"
 
 namespace Host {
 
@@ -22,7 +21,6 @@ void OnMouseCall() {}
 void SetPointerShown(bool shown) { ShowPointerOnPage(shown ? 1 : 0); }
 
 void ReportPointer(MouseRegisters& r) {
-  YieldToBrowser();  // the program polls until a release: the page must get its events
   r.bx = static_cast<std::int16_t>(PointerButtons());
   r.cx = static_cast<std::int16_t>(PagePointerX());
   r.dx = static_cast<std::int16_t>(PagePointerY());

@@ -2,34 +2,49 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "host/common/beside.h"
 #include "host/common/screen_text.h"
+#include "host/common/spoken.h"
 #include "host/i_video.h"
 #include "host/web/web.h"
+#include "panel/panel.h"
 
 namespace Host {
 
 const Screen* Attached = nullptr;
 
 namespace {
-std::uint32_t ShownVersion = ~0u;
+std::uint64_t DrawnVersion = ~0ull;
+bool PanelOnPage = false;
 std::uint8_t Rgba[ScreenHeight][ScreenWidth][4];
-constexpr int PollMilliseconds = 16;  // about one display frame
+std::uint8_t PanelRgba[Panel::Height][Panel::Width][4];
+std::vector<std::string> Spoken;  // the screen's text as last announced
+std::vector<int> SpokenColours;   // and the colours of its rows
 
 // clang-format off
 EM_JS(void, DrawRgba, (const std::uint8_t* rgba), {
   Module.qv.draw(HEAPU8.subarray(rgba, rgba + 640 * 350 * 4));
 });
+EM_JS(void, DrawPanelRgba, (const std::uint8_t* rgba), {
+  Module.qv.drawPanel(HEAPU8.subarray(rgba, rgba + 320 * 350 * 4));
+});
+EM_JS(void, ShowPanelOnPage, (int shown), { Module.qv.showPanel(shown !== 0); });
+EM_JS(int, TakePanelToggle, (), { return Module.qv.takePanelToggle() ? 1 : 0; });
+EM_JS(void, Speak, (const char* text), { Module.qv.speak(UTF8ToString(text)); });
 // clang-format on
 
-void Convert(const Screen& screen) {
+// Colour indices as RGBA in the colours shown, rows of `width` indices.
+template <int Width>
+void Convert(const Screen& screen, const std::uint8_t (*indices)[Width],
+             std::uint8_t (*rgba)[Width][4]) {
   Rgb colours[16];
   for (int i = 0; i < 16; ++i) colours[i] = ShownColour(screen, i);
-  const auto& page = screen.pages[screen.visiblePage & 1];
   for (int y = 0; y < ScreenHeight; ++y)
-    for (int x = 0; x < ScreenWidth; ++x) {
-      const Rgb c = colours[page[y][x] & 15];
-      Rgba[y][x][0] = c.r, Rgba[y][x][1] = c.g, Rgba[y][x][2] = c.b, Rgba[y][x][3] = 255;
+    for (int x = 0; x < Width; ++x) {
+      const Rgb c = colours[indices[y][x] & 15];
+      rgba[y][x][0] = c.r, rgba[y][x][1] = c.g, rgba[y][x][2] = c.b, rgba[y][x][3] = 255;
     }
 }
 }  // namespace
@@ -38,16 +53,35 @@ void AttachScreen(const Screen* screen) { Attached = screen; }
 
 bool SetVideoMode(int) { return true; }
 
+// F2 and the page's button ask for the panel from the page's event handlers (which wake the
+// program); the program takes the request here, at its next poll, where saving panel.txt may
+// wait.
 void PresentIfChanged() {
-  if (!Attached || Attached->version == ShownVersion) return;
-  ShownVersion = Attached->version;
-  Convert(*Attached);
+  if (TakePanelToggle()) Panel::Toggle();
+  if (Panel::Shown() != PanelOnPage) {
+    PanelOnPage = Panel::Shown();
+    ShowPanelOnPage(PanelOnPage);
+    DrawnVersion = ~0ull;
+  }
+  if (!Attached || ShownVersion(*Attached) == DrawnVersion) return;
+  DrawnVersion = ShownVersion(*Attached);
+  Convert<ScreenWidth>(*Attached, Attached->pages[Attached->visiblePage & 1], Rgba);
   DrawRgba(&Rgba[0][0][0]);
+  if (!PanelOnPage) return;
+  Convert<Panel::Width>(*Attached, Panel::Current().pixels, PanelRgba);
+  DrawPanelRgba(&PanelRgba[0][0][0]);
 }
 
-void YieldToBrowser() {
-  PresentIfChanged();
-  emscripten_sleep(PollMilliseconds);
+void AnnounceScreen() {
+  if (!Attached) return;
+  const int page = Attached->visiblePage & 1;
+  std::vector<std::string> rows = ReadBackText(*Attached, page);
+  std::vector<int> colours = ReadBackColours(*Attached, page);
+  std::string text = Announcement(Spoken, rows);
+  if (text.empty() && rows == Spoken) text = HighlightAnnouncement(rows, SpokenColours, colours);
+  Spoken.swap(rows);
+  SpokenColours.swap(colours);
+  if (!text.empty()) Speak(text.c_str());
 }
 
 }  // namespace Host

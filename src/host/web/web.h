@@ -1,11 +1,12 @@
-// Shared by the browser host's services: presenting the page and yielding to the browser.
+// Shared by the browser host's services: presenting the page and announcing it.
 #pragma once
 
 namespace Host {
 
-// Draws the visible page on the canvas when it changed since the last call.
+// Draws the visible page on the canvas when it changed since the last call, and the companion
+// panel beside it while it is shown; takes a request from the page to show or hide the panel.
 void PresentIfChanged();
-// Presents, then gives the browser a few milliseconds for its events and drawing.
-void YieldToBrowser();
+// Tells the page's live region what the screen now says that it did not say before.
+void AnnounceScreen();
 
 }  // namespace Host

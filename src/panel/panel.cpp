@@ -1,0 +1,69 @@
+#include "panel/panel.h"
+
+#include "host/i_files.h"
+#include "journal/journal.h"
+#include "panel/surface.h"
+#include "panel/views.h"
+
+namespace Panel {
+
+namespace {
+
+bool shown = false;
+bool drawnOnce = false;
+unsigned drawnJournal = 0;
+std::string stateTrouble;  // why panel.txt could not be saved, or ""
+
+void Draw() {
+  const Journal::Game& game = Journal::CurrentGame();
+  const bool playing = game.open && !game.finished;
+  if (playing)
+    DrawGamePage();
+  else
+    DrawHistoryPage(!Journal::Trouble().empty() || !stateTrouble.empty());
+  DrawTrouble(!Journal::Trouble().empty() ? Journal::Trouble() : stateTrouble, playing);
+  ++Drawn.version;
+}
+
+}  // namespace
+
+bool Shown() { return shown; }
+
+// The choice is saved even when it does not change what is shown: the runner's script may give
+// it before start-up, when panel.txt has not yet been read.
+void Show(bool on) {
+  shown = on;
+  std::string reason;
+  stateTrouble.clear();
+  if (!Host::ReplaceFile(StateFile, on ? "on\r\n" : "off\r\n", reason))
+    stateTrouble = "NOT SAVED: " + std::string(StateFile) + "\n" + reason;
+  drawnOnce = false;
+}
+
+void Toggle() { Show(!shown); }
+
+const Picture& Current() {
+  if (!drawnOnce || drawnJournal != Journal::Version()) {
+    drawnJournal = Journal::Version();
+    drawnOnce = true;
+    Draw();
+  }
+  return Drawn;
+}
+
+void LoadPanelState() {
+  std::string text, reason;
+  shown = Host::ReadFile(StateFile, text, reason) && text.rfind("on", 0) == 0;
+  drawnOnce = false;
+}
+
+void ResetPanel() {
+  shown = drawnOnce = false;
+  stateTrouble.clear();
+  drawnJournal = 0;
+  const std::uint32_t version = Drawn.version;
+  Drawn = Picture();
+  Drawn.version = version + 1;
+}
+
+}  // namespace Panel

@@ -1,0 +1,33 @@
+// The companion panel: a page of its own beside the 640 x 350 screen, drawn in the program's
+// font and colours, showing the game under way (its moves, whose move it is, the questions and
+// the points) or, between games, the history of finished games. F2 shows and hides it; the
+// choice is remembered in the play folder. It never draws on the program's pages.
+#pragma once
+#include <cstdint>
+
+namespace Panel {
+
+constexpr int Width = 320, Height = 350;        // 40 columns by 25 rows of the 8 x 14 font
+constexpr const char* StateFile = "panel.txt";  // "on" or "off"
+
+// Colour indices 0 to 15, shown with the screen's palette (index 0 as palette register 0).
+struct Picture {
+  std::uint8_t pixels[Height][Width];
+  std::uint32_t version;  // rises whenever the picture changes
+};
+
+// True while the panel is shown beside the screen.
+bool Shown();
+// Shows or hides the panel and remembers the choice in panel.txt.
+void Show(bool shown);
+// F2: a shown panel is hidden, a hidden one shown.
+void Toggle();
+// The panel as it stands, drawn afresh when what it shows has changed.
+const Picture& Current();
+
+// Reads panel.txt: "on" shows the panel from the start; anything else, or no file, hides it.
+void LoadPanelState();
+// Hidden and blank, as before start-up.
+void ResetPanel();
+
+}  // namespace Panel
