@@ -133,9 +133,9 @@ void Warn(Reviewed& r) {
   if (!anyTempting) r.warnings.push_back("no wrong candidate is tempting");
   for (const auto& move : r.spoilers)
     r.warnings.push_back("the explanation names " + move + ", a move of the next question");
-  if (q.explanation.size() > std::size_t(ExplanationFits))
+  if (q.explanation.size() > std::size_t(MaxExplanation))
     r.warnings.push_back("the explanation has " + std::to_string(q.explanation.size()) +
-                         " characters: at most " + std::to_string(ExplanationFits) +
+                         " characters: at most " + std::to_string(MaxExplanation) +
                          " fit one row with the full stop");
 }
 
@@ -214,7 +214,7 @@ void Count(const Reviewed& r, Figures& f) {
     f.spoilAnswer +=
         std::find(r.spoilers.begin(), r.spoilers.end(), r.next->texts[1]) != r.spoilers.end();
   }
-  f.long_ += q.explanation.size() > std::size_t(ExplanationFits);
+  f.long_ += q.explanation.size() > std::size_t(MaxExplanation);
   f.refutes += r.mostTempting && NamesMove(q.explanation, r.candidates[r.mostTempting].text);
   const double loss = r.candidates[1].loss;
   f.answersOff += loss > Analysis::AnswerMargin;
@@ -239,7 +239,7 @@ void PrintSummary(Figures& f, std::ostream& out) {
   row("explanations naming a move of the next question",
       Percent(f.spoilNext, f.followed) + ", its answer in " + std::to_string(f.spoilAnswer) +
           ", target 0");
-  row("explanations over " + std::to_string(ExplanationFits) + " characters",
+  row("explanations over " + std::to_string(MaxExplanation) + " characters",
       Percent(f.long_, f.questions) + ", target 0");
   row("explanations naming the most tempting wrong candidate",
       Percent(f.refutes, f.questions) + ", target 70 %");

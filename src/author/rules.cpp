@@ -151,7 +151,7 @@ void RecordChecker::QuestionLine(int line, const std::string& movePart, int valu
   if (!FindLineMove(line, movePart, moves)) return;
   Question q;
   q.line = line, q.points = value, q.before = pos, q.movesBefore = played;
-  q.explanation = explanation;
+  q.explanation = explanation, q.explanationLine = explanationLine;
   const std::string answer = TrimRight(candidates[1]);
   bool found = false;
   for (Move m : moves)
@@ -189,10 +189,23 @@ void RecordChecker::QuestionLine(int line, const std::string& movePart, int valu
     report.Add(file, explanationLine, "an explanation shorter than 3 characters ends the game");
   if (explanation.size() > MaxExplanation)
     report.Add(file, explanationLine,
-               "explanation of " + std::to_string(explanation.size()) +
-                   " characters: at most 78 fit one row with the full stop");
+               "explanation of " + std::to_string(explanation.size()) + " characters: at most " +
+                   std::to_string(MaxExplanation) + " fit one row with the full stop");
+  CheckShownDuring(q);
   questions.push_back(q);
   Play(q.moves[1]);
+}
+
+// The quiz keeps the last explanation on screen while it asks the next question.
+void RecordChecker::CheckShownDuring(const Question& next) {
+  if (questions.empty()) return;
+  const Question& shown = questions.back();
+  for (int k = 1; k <= CandidateWidth; ++k)
+    if (!next.texts[k].empty() && NamesMove(shown.explanation, next.texts[k]))
+      report.Add(file, shown.explanationLine,
+                 "the explanation names " + next.texts[k] + ", " +
+                     (k == 1 ? "the answer" : "a candidate") + " of the next question (line " +
+                     std::to_string(next.line) + "), which is asked while it is shown");
 }
 
 void RecordChecker::Finish(int line) {

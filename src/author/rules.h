@@ -8,9 +8,9 @@
 namespace Author {
 
 constexpr int CandidateWidth = 4;
-constexpr int MaxExplanation = 78;  // one screen row of 79 with the full stop the quiz adds
-// With its full stop an explanation this long fits one row without touching the screen's edge.
-constexpr int ExplanationFits = 77;
+// With the full stop the quiz adds an explanation this long fits one row without touching the
+// screen's edge.
+constexpr int MaxExplanation = 77;
 constexpr int TotalPoints = 50;
 // Until the first question the move list (move n on row n + 1) shares the left pane with the
 // game heading, whose words stand on rows 16 to 20 and, for Olympiad games, "OLYMPIAD MATCH
@@ -38,6 +38,7 @@ bool NamesMove(const std::string& text, const std::string& move);
 struct Question {
   int line = 0, points = 0;
   std::string explanation;
+  int explanationLine = 0;
   Chess::Position before;
   std::vector<std::string> movesBefore;   // coordinate moves from the initial position
   std::string texts[CandidateWidth + 1];  // entries 1 to 4, the answer first
@@ -71,6 +72,7 @@ struct RecordChecker {
   void Stop(int line, const std::string& message);
   bool FindLineMove(int line, const std::string& movePart, std::vector<Chess::Move>& moves);
   void Play(Chess::Move m);
+  void CheckShownDuring(const Question& next);
 };
 
 }  // namespace Author

@@ -69,6 +69,19 @@ const Broken BrokenGames[] = {
      "1. e4 {Q9: d4 Nf3 c4 | A pawn in the centre frees the queen and the bishop"
      " and then the knight goes on to f3} 1-0",
      "4: explanation of 85 characters"},
+    {"explanation a character too long",
+     "1. e4 {Q9: d4 Nf3 c4 | A pawn in the centre frees the queen and the bishop, and the knight"
+     " comes next} 1-0",
+     "4: explanation of 78 characters: at most 77 fit one row with the full stop"},
+    {"explanation naming the next answer",
+     "1. e4 {Q5: d4 Nf3 c4 | The king's pawn, and Nf3+ next} e5 2. Nf3 {Q5: Nc3 d4 Bc4 | "
+     "Develops} 1-0",
+     "4: the explanation names Nf3, the answer of the next question (line 4), which is asked "
+     "while it is shown"},
+    {"explanation naming a candidate of the next question",
+     "1. e4 {Q5: d4 Nf3 c4 | The king's pawn frees the bishop for Bxc4} e5 2. Nf3 {Q5: Nc3 d4 Bc4 "
+     "| Develops} 1-0",
+     "4: the explanation names Bc4, a candidate of the next question (line 4)"},
     {"points short of 50", "1. e4 {Q9: d4 Nf3 c4 | The king's pawn} e5 1-0",
      "4: the points add up to 9, not 50"},
     {"underpromotion answer",

@@ -213,7 +213,7 @@ test('the keypad arrows with NumLock off move the highlight; with NumLock on it 
   await pressKeypad(page, '2', 'Numpad2', 98);  // a digit: the highlight stays on game 3
   await press(page, 'Enter');
   const rows = await waitFor(page, 'CLICK OR PRESS ANY KEY TO CONTINUE');
-  assert.ok(rows.some((row) => row.trim() === 'Paulsen'), rows.join('\n'));  // Paulsen-Morphy
+  assert.ok(rows.some((row) => row.trim() === 'Dufresne'), rows.join('\n'));  // Anderssen-Dufresne
   assert.deepEqual(page.errors, []);
   await context.close();
 });
