@@ -110,7 +110,7 @@ TEST_P(Explanations, SayWhatTheLinesShowAndFitTheRow) {
   Author::Explain::Question q{At(c.fen), c.answer, c.wrong, c.threat, c.next};
   const std::string text = Author::Explain::Explanation(q);
   EXPECT_EQ(text, c.expected);
-  EXPECT_LE(text.size(), std::size_t(Author::ExplanationFits));
+  EXPECT_LE(text.size(), std::size_t(Author::MaxExplanation));
   for (const auto& move : c.next) EXPECT_FALSE(Author::NamesMove(text, move)) << move;
 }
 
