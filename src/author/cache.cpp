@@ -68,6 +68,10 @@ bool Cache::Open(const std::string& file, const Pool& pool, std::string& reason)
   engine = pool.Name() + "|hash " + std::to_string(pool.Hash());
   std::string text, ignored;
   if (!ReadTextFile(path, text, ignored)) return true;
+  if (!text.empty() && text.back() != '\n') {  // a run stopped in mid-line: drop that line and
+    text.erase(text.find_last_of('\n') + 1);   // start the next result on a line of its own
+    AppendToFile(path, "\n", ignored);
+  }
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) {
     const auto blank = line.find(' ');

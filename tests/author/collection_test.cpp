@@ -216,11 +216,19 @@ TEST(Cache, KeepsResultsForTheSameSearchOfTheSameEngine) {
     cache.Keep(search, result);
     cache.Keep({"", {}, 2, 20, {}}, {});
   }
-  // A line cut short by a run that stopped is passed over.
-  AuthorTest::Write(path, Slurp(path) + "0123456789abcdef cp 1");
+  // A line cut short by a run that stopped is passed over, and what the next run keeps is
+  // not glued to it.
+  AuthorTest::Write(path, Slurp(path) + "0123456789abcdef cp 1 e2e4 e7");
+  const Author::Analysis::Search later{"", {"d2d4"}, 12, 1, {}};
+  {
+    Author::Analysis::Cache cache;
+    ASSERT_TRUE(cache.Open(path, pool, reason));
+    cache.Keep(later, result);
+  }
   Author::Analysis::Cache cache;
   ASSERT_TRUE(cache.Open(path, pool, reason));
   Author::Analysis::Result found;
+  EXPECT_TRUE(cache.Find(later, found));
   ASSERT_TRUE(cache.Find(search, found));
   ASSERT_EQ(found.size(), 2u);
   EXPECT_EQ(found[0].score.value, 31);
