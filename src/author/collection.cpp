@@ -452,21 +452,19 @@ std::string Unwritable(const std::string& folder) {
 }
 
 std::string Instructions(int games, int fewest, int most) {
+  // Each mark with its text for a collection on one page and for one on two.
+  static const char* const pages[][3] = {
+      {"@PAGES1@", "All @GAMES@ games of this collection stand on page one.",
+       "Page one holds games 1 to 20, page two the rest. Each game of page two"},
+      {"@PAGES2@", "The questions of a game all ask the moves of one side.",
+       "is headed OLYMPIAD MATCH 1956: the program keeps that page for them."},
+      {"@NEXT1@", "or click a row. Next (N or R) shows the list again from the top.",
+       "or click a row. Next (N or R) turns to page two; there the down"},
+      {"@NEXT2@", "The board faces the side asked wherever the order of the list allows:",
+       "arrow past the last row brings page one back."}};
   const bool onePage = games <= PageGames;
   std::string text = InstructionsText;
-  text =
-      Replace(text, "@PAGES1@",
-              onePage ? "All @GAMES@ games of this collection stand on page one."
-                      : "Page one holds games 1 to 20, page two the rest. Each game of page two");
-  text = Replace(text, "@PAGES2@",
-                 onePage ? "The questions of a game all ask the moves of one side."
-                         : "is headed OLYMPIAD MATCH 1956: the program keeps that page for them.");
-  text = Replace(text, "@NEXT1@",
-                 onePage ? "or click a row. Next (N or R) shows the list again from the top."
-                         : "or click a row. Next (N or R) turns to page two; there the down");
-  text = Replace(text, "@NEXT2@",
-                 onePage ? "The board faces the side asked wherever the order of the list allows:"
-                         : "arrow past the last row brings page one back.");
+  for (const auto& mark : pages) text = Replace(text, mark[0], onePage ? mark[1] : mark[2]);
   text = Replace(text, "@QUESTIONS@",
                  fewest == most ? "Every game has " + std::to_string(fewest) +
                                       " questions, worth 50 points in all."
