@@ -3,28 +3,16 @@
 // three ways: the page's main thread busy (the performance metrics' TaskDuration), the page's
 // renderer process and all of Chromium's processes (their processor time as Chromium counts it).
 // Usage: node bench/idle_cpu.mjs [WEB_DIR]   (bench/idle_cpu.sh browser runs it)
-import { createRequire } from 'node:module';
-import { serve } from '../tests/web/server.mjs';
+import { openBrowser, waitForTitle } from './browser.mjs';
 
-const require = createRequire(new URL('../tests/web/package.json', import.meta.url));
-const { chromium } = require('playwright-core');
 const folder = process.argv[2] || 'build-web/src/host/web';
 
-const server = await serve(folder);
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-  args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
-         '--disable-sync', '--no-first-run'],
-});
-const page = await browser.newPage({ viewport: { width: 1280, height: 960 } });
+const { server, browser, page, url } = await openBrowser(folder);
 const cdp = await page.context().newCDPSession(page);
 const system = await browser.newBrowserCDPSession();
 await cdp.send('Performance.enable');
-await page.goto(`http://127.0.0.1:${server.address().port}/`);
-await page.waitForFunction(() => {
-  try { return window.quorvellanScreenText().some((row) => row.includes('QUORVELLAN')); }
-  catch { return false; }
-}, null, { polling: 10 });
+await page.goto(url);
+await waitForTitle(page);
 
 const busy = async () => (await cdp.send('Performance.getMetrics')).metrics
   .find((metric) => metric.name === 'TaskDuration').value;

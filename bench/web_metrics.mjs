@@ -4,11 +4,8 @@
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { createRequire } from 'node:module';
-import { serve } from '../tests/web/server.mjs';
+import { openBrowser, waitForTitle } from './browser.mjs';
 
-const require = createRequire(new URL('../tests/web/package.json', import.meta.url));
-const { chromium } = require('playwright-core');
 const folder = process.argv[2] || 'build-web/src/host/web';
 const idleSeconds = Number(process.argv[3] || 10);
 
@@ -21,19 +18,10 @@ for (const name of ['index.html', 'quorvellan.js', 'quorvellan.wasm', 'quorvella
 }
 console.log(`${'all'.padEnd(16)} ${String(raw).padStart(9)} bytes, ${String(zipped).padStart(8)} gzipped`);
 
-const server = await serve(folder);
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-  args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
-         '--disable-sync', '--no-first-run'],
-});
-const page = await browser.newPage({ viewport: { width: 1280, height: 960 } });
+const { server, browser, page, url } = await openBrowser(folder);
 const started = Date.now();
-await page.goto(`http://127.0.0.1:${server.address().port}/`);
-await page.waitForFunction(() => {
-  try { return window.quorvellanScreenText().some((row) => row.includes('QUORVELLAN')); }
-  catch { return false; }
-}, null, { polling: 10 });
+await page.goto(url);
+await waitForTitle(page);
 console.log(`title screen after ${Date.now() - started} ms`);
 
 const cdp = await page.context().newCDPSession(page);
