@@ -13,6 +13,8 @@ data = os.path.join(root, 'data')
 runner = os.path.abspath(sys.argv[1] if len(sys.argv) > 1
                          else os.path.join(root, 'build/src/host/headless/quorvellan-headless'))
 catalogue = read_items(os.path.join(data, 'rategame.txt'))[0::2]
+BOTCAP = catalogue.index('botcap.txt') + 1  # Botvinnik-Capablanca, wherever the list has it
+MORALL = catalogue.index('morall.txt') + 1  # Morphy-Duke&Count
 
 
 def open_game(r, number):
@@ -54,12 +56,12 @@ def shoot(name, script):
 
 
 def game(r):
-    open_game(r, 12)
-    answer(r, 12, 'RWR', stop=4)
+    open_game(r, BOTCAP)
+    answer(r, BOTCAP, 'RWR', stop=4)
 
 
 def history(r):
-    for number, rights in ((12, 'RWRRWRWRRW'), (5, 'RRWRRWRRRR'), (12, 'RRRRWRRRRR')):
+    for number, rights in ((BOTCAP, 'RWRRWRWRRW'), (MORALL, 'RRWRRWRRRR'), (BOTCAP, 'RRRRWRRRRR')):
         open_game(r, number)
         answer(r, number, rights)
 
