@@ -112,8 +112,6 @@ bool Attacks(const Chess::Position& p, int from, int to) {
   return false;
 }
 
-std::string SideName(Chess::Colour c) { return c == Chess::White ? "White" : "Black"; }
-
 // How the side to move stands at a win percentage.
 std::string Standing(double win, Chess::Colour side) {
   const std::string me = SideName(side), other = SideName(Chess::Colour(side ^ 1));

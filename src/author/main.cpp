@@ -222,7 +222,7 @@ int PlayLine(const Options& o) {
                                    int(o.moves.size()));
   std::cout << "\n" << pos.Fen() << "\n";
   PrintBoard(pos, std::cout);
-  std::cout << (pos.side == Chess::White ? "White" : "Black") << " to move\n";
+  std::cout << SideName(pos.side) << " to move\n";
   if (pos.IsCheckmate() || pos.IsStalemate())
     return std::cout << (pos.IsCheckmate() ? "checkmate\n" : "stalemate\n"), 0;
   const std::string engine = EnginePath(o);

@@ -66,8 +66,6 @@ struct Game {
   std::string leftOut;
 };
 
-std::string SideName(Colour c) { return c == Chess::White ? "White" : "Black"; }
-
 // The engine's searches, run on the pool through the cache, with their progress on the
 // terminal.
 class Engine {

@@ -93,13 +93,15 @@ std::string TrimRight(std::string s) {
 
 }  // namespace
 
+std::string SideName(Chess::Colour c) { return c == Chess::White ? "White" : "Black"; }
+
 void RecordChecker::Stop(int line, const std::string& message) {
   report.Add(file, line, message);
   stopped = true;
 }
 
 bool RecordChecker::FindLineMove(int line, const std::string& movePart, std::vector<Move>& moves) {
-  const std::string side = pos.side == Chess::White ? "White" : "Black";
+  const std::string side = SideName(pos.side);
   if (IsCastlingText(movePart)) {
     const bool kingSide = movePart[1] == '-';
     moves = LegalMovesWhere(

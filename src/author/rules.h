@@ -25,6 +25,9 @@ struct Report {
   bool Clean() const { return messages.empty(); }
 };
 
+// "White" or "Black".
+std::string SideName(Chess::Colour c);
+
 // A move as the quiz's move list writes it: SAN without "+" or "#", castling "0-0", "0-0-0".
 std::string CandidateText(Chess::Position& pos, Chess::Move m);
 
