@@ -23,10 +23,19 @@ struct PlayedMove {
   bool legal = true;  // false from the first record move the rules do not allow
 };
 
+// The engine's line after one candidate, read from the lines file beside the record (the format
+// is in docs/authoring.md); all empty when the folder has no lines for the question.
+struct Line {
+  std::vector<std::string> moves;  // standard notation with + and #, the reply first, 8 at most
+  std::string score;               // for the side asked, after the candidate: "+0.87", "#3", "#-2"
+  double win = 0;                  // the side asked's expected score in percent, from the score
+};
+
 // One question: the candidates in the order shown, and the answer once it is given.
 struct Question {
   std::size_t move = 0;    // index in the game's moves of the move the question asks for
   std::string choices[5];  // slots 1 to 4, as shown
+  Line lines[5];           // the line after each slot's candidate
   int points = 0;
   int slot = 0;  // the slot chosen, 0 until answered
   bool right = false;
