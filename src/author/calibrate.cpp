@@ -221,7 +221,9 @@ bool SetPoints(std::string& text, const File& file, const std::vector<int>& poin
     } else if (begin + 4 < end) {
       at = begin + 4;
     }
-    if (at == std::string::npos || at >= end || text[at] != char('0' + question.points))
+    // A comment that starts on the line may break it before its Q.
+    if (at == std::string::npos || at >= text.size() || (!file.pgn && at >= end) ||
+        text[at] != char('0' + question.points))
       return reason = "line " + std::to_string(line) + ": no points digit " +
                       std::to_string(question.points) + " where the question was read",
              false;
