@@ -1,7 +1,8 @@
-#include "shell/program.h"
+#include "app/program.h"
 
+#include "app/startup.h"
 #include "board/board.h"
-#include "host/i_dialog.h"
+#include "host/i_video.h"
 #include "journal/journal.h"
 #include "journal/records.h"
 #include "mouse/mouse.h"
@@ -13,23 +14,10 @@
 #include "shell/display.h"
 #include "shell/files.h"
 #include "shell/input.h"
-#include "shell/startup.h"
+#include "shell/random.h"
+#include "shell/unwind.h"
 
-namespace Shell {
-
-void EndProgram(int status) {
-  Journal::GameLeft();
-  CloseAllFiles();
-  throw ExitRequest{status};
-}
-
-void ReturnToMainMenu() { throw MainRequest{}; }
-
-void FatalFileError(const std::string& name, const std::string& reason) {
-  CloseAllFiles();
-  Host::ReportFatal("Quorvellan: cannot open \"" + name + "\": " + reason);
-  throw ExitRequest{1};
-}
+namespace App {
 
 std::vector<std::string> ProgramFiles() {
   std::vector<std::string> files = {DocumentNames[1],    DocumentNames[2], DocumentNames[3],
@@ -39,21 +27,29 @@ std::vector<std::string> ProgramFiles() {
   return files;
 }
 
+void ConnectHost() {
+  Host::AttachSide({Panel::Shown, Panel::Show, Panel::Current, Panel::TakeKey});
+}
+
 int RunProgram() {
+  ConnectHost();
   ResetProgramState();
   Journal::OpenJournal();
   Panel::LoadPanelState();
   try {
     StartUp();
-  } catch (const ExitRequest& request) {
+  } catch (const Shell::ExitRequest& request) {
+    Journal::GameLeft();
+    Shell::CloseAllFiles();
     return request.status;
   }
 }
 
 void ResetProgramState() {
-  CloseAllFiles();
-  ResetDisplay();
-  ResetInput();
+  Shell::CloseAllFiles();
+  Shell::ResetDisplay();
+  Shell::ResetInput();
+  Shell::ResetRandom();
   ResetStartUp();
   Mouse::ResetMouse();
   Chessboard::ResetBoard();
@@ -64,4 +60,4 @@ void ResetProgramState() {
   Panel::ResetPanel();
 }
 
-}  // namespace Shell
+}  // namespace App

@@ -1,8 +1,9 @@
 // Start-up, the title screen and the main menu loop.
-#include "shell/startup.h"
+#include "app/startup.h"
 
 #include <cmath>
 
+#include "board/geometry.h"
 #include "board/pieces.h"
 #include "journal/journal.h"
 #include "mouse/mouse.h"
@@ -12,17 +13,16 @@
 #include "shell/display.h"
 #include "shell/document.h"
 #include "shell/input.h"
-#include "shell/program.h"
+#include "shell/random.h"
 #include "shell/title.h"
 #include "shell/toolkit.h"
+#include "shell/unwind.h"
 
-namespace Shell {
+namespace App {
 
-float AspectFactor = 35.0f / 48.0f, GlyphScale = 1.45f;
-int SquareWidth = 40, SquareHeight = 29, LightSquareColour = LightCyan,
-    DarkSquareColour = LightBlue;
+using namespace Shell;
+
 std::string MenuItems[11];
-std::mt19937 Random;
 const char* const DocumentNames[4] = {"", "rateintr.txt", "notation.txt", "hints.txt"};
 
 namespace {
@@ -97,12 +97,7 @@ void SettleSettings() {
   ButtonCaptions[1] = " eXit   ";
   ButtonCaptions[2] = " Main   ";
   ButtonCaptions[3] = " Next   ";
-  AspectFactor = 35.0f / 48.0f;
-  SquareWidth = 40;
-  SquareHeight = static_cast<int>(std::nearbyint(SquareWidth * AspectFactor));
-  GlyphScale = 1.45f;
-  LightSquareColour = LightCyan;
-  DarkSquareColour = LightBlue;
+  Chessboard::SettleGeometry();
 }
 
 // The piece and label images are drawn on page 1 while the title stays on view.
@@ -117,19 +112,16 @@ void CaptureImages() {
   SetPages(0, 0);
 }
 
-double NextRandom() { return std::generate_canonical<double, 32>(Random); }
-
 void ResetStartUp() {
   EmptyMenuItems();
   titleWaiting = false;
-  Random.seed(std::mt19937::default_seed);
 }
 
 void StartUp() {
   ClearScreen();
   Mouse::ProbeScreenMode();
-  Mouse::InitMouse();
-  Random.seed(static_cast<std::uint32_t>(std::lround(ReadClock() * 100.0)));
+  if (!Mouse::InitMouse()) EndProgram(0);
+  SeedRandom(ReadClock());
   SetScreenMode();
   SetPages(0, 0);
   SettleSettings();
@@ -176,28 +168,4 @@ int DecodeMenuChoice(const std::string& key, int x, int y) {
   return choice >= 1 && choice <= MenuCount ? choice : 0;
 }
 
-// Reads a leading number as the old VAL did: blanks before it skipped, then a sign, digits and
-// a decimal fraction as far as they go; text without a number is 0.
-int KeyValue(const std::string& key) {
-  std::size_t i = key.find_first_not_of(' ');
-  if (i == std::string::npos) return 0;
-  const double sign = key[i] == '-' ? -1 : 1;
-  if (key[i] == '-' || key[i] == '+') ++i;
-  double value = 0, scale = 1;
-  bool point = false;
-  for (; i < key.size(); ++i) {
-    const char c = key[i];
-    if (c == '.' && !point) {
-      point = true;
-    } else if (c >= '0' && c <= '9') {
-      if (point) scale /= 10;
-      value = point ? value + (c - '0') * scale : value * 10 + (c - '0');
-    } else {
-      break;
-    }
-  }
-  value *= sign;
-  return std::fabs(value) < 32767.5 ? static_cast<int>(std::nearbyint(value)) : 0;
-}
-
-}  // namespace Shell
+}  // namespace App

@@ -6,7 +6,7 @@
 
 #include "board/pieces.h"
 #include "board_setup.h"
-#include "shell/font.h"
+#include "host/font.h"
 
 using namespace Chessboard;
 
@@ -147,7 +147,7 @@ TEST_F(PieceImages, CaptureLeavesTheVisiblePageAlone) {
   Shell::FillBox(120, 10, 520, 300, Shell::White);
   std::vector<std::uint8_t> title(&Shell::Screen.pages[0][0][0],
                                   &Shell::Screen.pages[0][0][0] + sizeof Shell::Screen.pages[0]);
-  Shell::CaptureImages();
+  App::CaptureImages();
   EXPECT_TRUE(std::equal(title.begin(), title.end(), &Shell::Screen.pages[0][0][0]));
   EXPECT_EQ(Shell::Screen.visiblePage, 0);
   EXPECT_EQ(Shell::ActivePage, 0);
@@ -161,7 +161,7 @@ TEST_F(PieceImages, LabelsHoldTheirCharacters) {
     const Shell::Image& image = LabelImage(i);
     ASSERT_EQ(image.width, 9) << i;
     ASSERT_EQ(image.height, 17) << i;
-    const std::uint8_t* glyph = Shell::FontGlyphs[static_cast<unsigned char>(labels[i])];
+    const std::uint8_t* glyph = Host::FontGlyphs[static_cast<unsigned char>(labels[i])];
     for (int row = 0; row < 17; ++row)
       for (int column = 0; column < 9; ++column) {
         bool ink = row < 14 && column < 8 && (glyph[row] >> (7 - column) & 1);

@@ -2,17 +2,17 @@
 // title's text colours in force, then the piece and label images drawn and captured on hidden
 // page 1.
 #pragma once
+#include "app/startup.h"
 #include "shell/display.h"
-#include "shell/startup.h"
 
 namespace BoardTest {
 
 inline void CaptureImages() {
   Shell::SetScreenMode();
   Shell::SetPages(0, 0);
-  Shell::SettleSettings();
+  App::SettleSettings();
   Shell::SetTextColour(Shell::Grey, Shell::White);
-  Shell::CaptureImages();
+  App::CaptureImages();
 }
 
 }  // namespace BoardTest

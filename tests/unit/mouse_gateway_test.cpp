@@ -2,7 +2,6 @@
 
 #include "host/headless/runner.h"
 #include "mouse/mouse.h"
-#include "shell/program.h"
 
 namespace {
 
@@ -63,12 +62,7 @@ TEST_F(MouseGateway, YesInTheBoxEndsTheProgram) {
   Headless::Mouse = MouseMode::Absent;
   Headless::AnswerYes = true;
   testing::internal::CaptureStderr();
-  try {
-    Mouse::InitMouse();
-    ADD_FAILURE() << "the program went on";
-  } catch (const Shell::ExitRequest& request) {
-    EXPECT_EQ(request.status, 0);
-  }
+  EXPECT_FALSE(Mouse::InitMouse()) << "the program went on";
   testing::internal::GetCapturedStderr();
 }
 

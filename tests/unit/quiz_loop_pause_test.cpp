@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/program.h"
 #include "host/headless/runner.h"
-#include "shell/program.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ double GameSeconds(const std::vector<std::string>& movesAfterQuestion) {
   Headless::LoadScript(script, false);
   EXPECT_TRUE(Headless::ReadSettings());
   const long start = Headless::ClockHundredths;
-  EXPECT_EQ(Shell::RunProgram(), 0);
+  EXPECT_EQ(App::RunProgram(), 0);
   const long end = Headless::ClockHundredths;
   fs::current_path(home);
   fs::remove_all(folder);

@@ -8,7 +8,7 @@
 
 #include "quiz/records.h"
 #include "shell/files.h"
-#include "shell/program.h"
+#include "shell/unwind.h"
 
 using namespace Quiz;
 

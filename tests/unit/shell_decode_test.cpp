@@ -2,10 +2,11 @@
 
 #include <string>
 
+#include "app/startup.h"
 #include "shell/input.h"
-#include "shell/startup.h"
 
 using namespace Shell;
+using namespace App;
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <climits>
 #include <functional>
 
+#include "host/font.h"
 #include "shell/display.h"
-#include "shell/font.h"
 
 using namespace Shell;
 
@@ -32,7 +32,7 @@ class DisplaySurface : public ::testing::Test {
   static bool CellShows(int row, int column, unsigned char code, int colour, int page = 0) {
     for (int r = 0; r < 14; ++r)
       for (int b = 0; b < 8; ++b) {
-        const int want = FontGlyphs[code][r] & (0x80 >> b) ? colour : 0;
+        const int want = Host::FontGlyphs[code][r] & (0x80 >> b) ? colour : 0;
         if (At((column - 1) * 8 + b, (row - 1) * 14 + r, page) != want) return false;
       }
     return true;

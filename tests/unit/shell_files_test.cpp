@@ -7,7 +7,7 @@
 #include <string>
 
 #include "shell/files.h"
-#include "shell/program.h"
+#include "shell/unwind.h"
 
 using namespace Shell;
 namespace fs = std::filesystem;

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "host/font.h"
 #include "shell/display.h"
-#include "shell/font.h"
 #include "shell/toolkit.h"
 
 using namespace Shell;
@@ -33,7 +33,7 @@ class Toolkit : public ::testing::Test {
       for (int r = 0; r < 14 && same; ++r)
         for (int b = 0; b < 8 && same; ++b)
           same = (At((column - 1) * 8 + b, (row - 1) * 14 + r) != 0) ==
-                 ((FontGlyphs[code][r] & (0x80 >> b)) != 0);
+                 ((Host::FontGlyphs[code][r] & (0x80 >> b)) != 0);
       if (same) return column;
     }
     return 0;

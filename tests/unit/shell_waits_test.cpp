@@ -5,10 +5,10 @@
 
 #include <sstream>
 
+#include "app/program.h"
 #include "host/headless/runner.h"
 #include "mouse/mouse.h"
 #include "shell/input.h"
-#include "shell/program.h"
 #include "shell/toolkit.h"
 
 namespace {
@@ -16,7 +16,7 @@ namespace {
 class Waits : public ::testing::Test {
  protected:
   void Load(const std::string& text) {
-    Shell::ResetProgramState();
+    App::ResetProgramState();
     script.str(text);
     Headless::LoadScript(script, false);
     ASSERT_TRUE(Headless::ReadSettings());
