@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "board/pieces.h"
-#include "board_setup.h"
+#include "support/board_setup.h"
 #include "host/font.h"
 
 using namespace Chessboard;

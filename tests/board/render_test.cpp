@@ -3,7 +3,7 @@
 
 #include "board/pieces.h"
 #include "board/render.h"
-#include "board_setup.h"
+#include "support/board_setup.h"
 
 using namespace Chessboard;
 

@@ -6,7 +6,7 @@
 
 #include "screen.h"
 
-using namespace QuizaTest;
+using namespace QuizScreen;
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "harness.h"
+#include "support/quiz_game.h"
 
-using namespace Quizb;
+using namespace QuizGame;
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <random>
 
-#include "harness.h"
+#include "support/quiz_game.h"
 
-using namespace Quizb;
+using namespace QuizGame;
 
 namespace {
 

@@ -1,9 +1,9 @@
 // One whole game played as a person plays it, from the title screen to fame.txt on disk.
 #include <gtest/gtest.h>
 
-#include "harness.h"
+#include "support/quiz_game.h"
 
-using namespace Quizb;
+using namespace QuizGame;
 
 TEST(GameEndToEnd, ChooseStepAnswerRateAndEnterTheHallOfFame) {
   const RunFolder folder;

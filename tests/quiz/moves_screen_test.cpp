@@ -4,7 +4,7 @@
 
 #include "screen.h"
 
-using namespace QuizaTest;
+using namespace QuizScreen;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "board/render.h"
-#include "board_setup.h"
+#include "support/board_setup.h"
 #include "quiz/moves.h"
 #include "quiz/records.h"
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <set>
 
-#include "harness.h"
+#include "support/quiz_game.h"
 
-using namespace Quizb;
+using namespace QuizGame;
 
 namespace {
 

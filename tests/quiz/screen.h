@@ -7,7 +7,7 @@
 
 #include "support/run.h"
 
-namespace QuizaTest {
+namespace QuizScreen {
 
 // A snapshot with the board's squares and the move list's cells picked out.
 struct Shot : Support::Snapshot {
@@ -70,4 +70,4 @@ inline std::string Game(const std::string& name, int number, const std::string& 
   return name + ",\"" + description + "\"\n";
 }
 
-}  // namespace QuizaTest
+}  // namespace QuizScreen

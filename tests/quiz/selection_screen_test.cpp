@@ -3,7 +3,7 @@
 
 #include "screen.h"
 
-using namespace QuizaTest;
+using namespace QuizScreen;
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "harness.h"
+#include "support/quiz_game.h"
 
 #include <gtest/gtest.h>
 
-namespace Quizb {
+namespace QuizGame {
 
 int SlotOf(const Snap& snap, const std::string& text) {
   for (int k = 1; k <= 4; ++k) {
@@ -75,4 +75,4 @@ void PlayToHallOfFame(Session& session, bool firstRight, bool secondRight) {
   session.Send("key n");  // past the rating screen
 }
 
-}  // namespace Quizb
+}  // namespace QuizGame

@@ -5,7 +5,7 @@
 
 #include "support/run.h"
 
-namespace Quizb {
+namespace QuizGame {
 
 using Support::RunFolder;
 using Support::Session;
@@ -35,4 +35,4 @@ int AnswerByDigit(Session& session, const std::string& name,
 // Plays the fixture game through to the hall of fame with the two answers given.
 void PlayToHallOfFame(Session& session, bool firstRight, bool secondRight);
 
-}  // namespace Quizb
+}  // namespace QuizGame
