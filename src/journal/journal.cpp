@@ -97,9 +97,11 @@ void FillLines(Question& question, int number) {
       if (rows.rows[r].candidate == Trimmed(question.choices[k])) row = &rows.rows[r];
     if (!row) {
       for (Line& line : question.lines) line = Line();
+      question.answer = 0;
       return LinesTrouble("question " + std::to_string(number) + " is not the record's");
     }
     question.lines[k] = row->line;
+    if (row->answer) question.answer = k;
     if (!Playable(board, row->candidate, question.lines[k]))
       LinesTrouble("line " + std::to_string(row->at) + ": a move the rules do not allow");
   }

@@ -39,6 +39,7 @@ struct Question {
   std::string fen;         // the position asked about; "" once the record broke the rules
   std::string choices[5];  // slots 1 to 4, as shown
   Line lines[5];           // the line after each slot's candidate
+  int answer = 0;          // the slot of the game's move, where the lines tell it; else 0
   int points = 0;
   int slot = 0;  // the slot chosen, 0 until answered
   bool right = false;
