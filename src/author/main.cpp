@@ -177,6 +177,17 @@ std::string EnginePath(const Options& o) {
   return engine;
 }
 
+// The lines file beside a record, read for the review to compare; none beside a PGN game, or
+// when it cannot be read (check tells why).
+Journal::LinesFile ReadLines(const std::string& path) {
+  Journal::LinesFile lines;
+  std::string text, reason;
+  if (IsPgn(path) || !ReadTextFile(Journal::LinesName(path), text, reason) ||
+      !Journal::ReadLinesFile(text, lines, reason))
+    lines = Journal::LinesFile();
+  return lines;
+}
+
 int Review(const Options& o) {
   ReviewSettings settings;
   settings.engine = EnginePath(o);
@@ -191,7 +202,7 @@ int Review(const Options& o) {
   for (const auto& [label, path] : named) {
     RecordChecker checker(IsPgn(path) ? label : Label(path), report);
     if (!Replay(o, path, checker)) ok = false;
-    files.push_back({checker.file, checker.questions});
+    files.push_back({checker.file, checker.questions, ReadLines(path)});
   }
   std::string reason;
   if (!ReviewFiles(files, settings, std::cout, reason)) {

@@ -69,8 +69,9 @@ bool Row(const std::string& text, LinesRow& row, std::string& why) {
 }  // namespace
 
 std::string LinesName(const std::string& record) {
-  const auto dot = record.rfind('.');
-  return (dot == std::string::npos || dot == 0 ? record : record.substr(0, dot)) + ".lines";
+  const auto dot = record.rfind('.'), slash = record.rfind('/');
+  const bool extension = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
+  return (extension ? record.substr(0, dot) : record) + ".lines";
 }
 
 bool ScoreText(const std::string& text) {
