@@ -8,6 +8,7 @@
 #include "author/check.h"
 #include "author/record.h"
 #include "author/system.h"
+#include "journal/lines.h"
 
 namespace Author::Collection {
 
@@ -348,7 +349,8 @@ std::set<std::string> QuizFiles(const std::string& folder) {
   for (int item = 0; at < text.size(); ++item) {
     auto end = text.find("\r\n", at);
     if (end == std::string::npos) end = text.size();
-    if (item % 2 == 0) files.insert(text.substr(at, end - at));
+    if (item % 2 == 0)
+      files.insert({text.substr(at, end - at), Journal::LinesName(text.substr(at, end - at))});
     at = end + 2;
   }
   return files;
@@ -492,6 +494,9 @@ bool WriteFolder(const std::string& folder, const std::vector<Entry>& entries,
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const std::string name = RecordName(entries[i].game, int(i) + 1);
     if (!write(name, RecordText(entries[i].lines))) return false;
+    if (!entries[i].linesText.empty() &&
+        !write(Journal::LinesName(name), entries[i].linesText))
+      return false;
     catalogue += name + "\r\n" + descriptions[i] + "\r\n";
   }
   std::string fame;

@@ -11,6 +11,7 @@
 #include "author/check.h"
 #include "author/collection.h"
 #include "author/explain.h"
+#include "author/lines.h"
 #include "author/questions.h"
 #include "author/record.h"
 #include "author/rules.h"
@@ -367,6 +368,21 @@ std::vector<std::string> Texts(const Spot& s) {
   return texts;
 }
 
+// The lines file of the game: each candidate's line from its search, the answer's first.
+std::string LinesText(const Game& g, const std::vector<int>& chosen, const std::vector<Spot>& spots) {
+  std::vector<Lines::Asked> asked;
+  for (int i : chosen) {
+    const Spot& s = spots[std::size_t(i)];
+    Lines::Asked a;
+    a.before = s.before, a.lines[1] = s.answer;
+    const auto texts = Texts(s);
+    for (int k = 1; k <= CandidateWidth; ++k) a.texts[k] = texts[std::size_t(k - 1)];
+    for (int k = 2; k <= CandidateWidth; ++k) a.lines[k] = s.wrong[std::size_t(k - 2)].line;
+    asked.push_back(a);
+  }
+  return Lines::Text(Lines::SourceTags(g.pgn), asked);
+}
+
 // The record of the game with its questions at the spots chosen.
 std::vector<std::string> RecordLines(const Game& g, const std::vector<int>& chosen,
                                      const std::vector<Spot>& spots) {
@@ -587,7 +603,7 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
     const Colour side = places[k].side;
     const Asked& a = game.sides[side];
     const auto& chosen = Collection::LaterPage(number) ? a.later : a.first;
-    entries.push_back({game.pgn, RecordLines(game, chosen, spots)});
+    entries.push_back({game.pgn, RecordLines(game, chosen, spots), LinesText(game, chosen, spots)});
     descriptions.push_back(Collection::Describe(game.pgn, number));
     const int count = int(chosen.size());
     fewest = fewest ? std::min(fewest, count) : count, most = std::max(most, count);

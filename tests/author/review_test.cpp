@@ -53,6 +53,23 @@ TEST(Review, ReadsARecordThroughTheProgramsLoader) {
   EXPECT_FALSE(Has(run.out, "summary")) << "one file reviewed: no summary unless asked";
 }
 
+// The lines file beside the record is held to the search: a row whose reply or win-% the search
+// does not bear out is named, with both.
+TEST(Review, WarnsWhereTheLinesFileDisagreesWithTheSearch) {
+  if (!EngineInstalled()) GTEST_SKIP() << "stockfish is not installed: review not tried";
+  const AuthorTest::ScratchFolder scratch;
+  AuthorTest::Write(scratch / "game.txt", AuthorTest::Slurp(Fixtures + "/game.txt"));
+  std::string lines = AuthorTest::Slurp(Fixtures + "/game.lines");
+  lines.replace(lines.find("W d4   -0.20   48.2 cxd5"), 24, "W d4   -0.20   48.2 Qa5+");
+  AuthorTest::Write(scratch / "game.lines", lines);
+  const auto run = Author("review --depth 6 --threads 2 game.txt", scratch);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Has(run.out, "  warning: the lines file answers d4 with Qa5+ (win 48.2), the search "
+                           "with cxd5"))
+      << run.out;
+  EXPECT_TRUE(Has(run.out, "  warning: the lines file answers Nf3 with cxd5 (win 0.0)")) << run.out;
+}
+
 TEST(Review, ShowsMateAsMovesToMateAndTheLinesInSan) {
   if (!EngineInstalled()) GTEST_SKIP() << "stockfish is not installed: review not tried";
   const AuthorTest::ScratchFolder scratch;
