@@ -111,6 +111,23 @@ Search At(const Game& g, const Spot& s, int depth, std::vector<std::string> only
   return {"", Before(g, s.ply), depth, 1, std::move(only)};
 }
 
+// "7." or "7..." for the move of the side to move.
+std::string MoveNumber(const Chess::Position& pos) {
+  return std::to_string(pos.fullmoves) + (pos.side == Chess::White ? "." : "...");
+}
+
+// Why a PGN move cannot be played, told for what it is: a null move, a move in coordinates
+// ("g1f3", legal but no SAN), else the reason the SAN reader gives.
+std::string Unreadable(Chess::Position pos, const std::string& text, const std::string& reason) {
+  if (text == "Z0" || text == "--" || text == "0000" || text == "@@@@")
+    return "a null move, which no player can play";
+  Chess::Move m;
+  std::string ignored;
+  if (Chess::FromCoordinate(pos, text, m, ignored))
+    return "written in coordinates, not SAN (" + Chess::ToSan(pos, m) + ")";
+  return reason;
+}
+
 // The game's moves replayed; false, with the PGN line and reason, when it is no standard game
 // the quiz can show.
 bool Replay(Game& g, const std::string& pgn, std::ostream& log) {
@@ -132,10 +149,17 @@ bool Replay(Game& g, const std::string& pgn, std::ostream& log) {
   for (const PgnMove& pm : p.moves) {
     Chess::Move m;
     std::string reason;
-    if (!Chess::FromSan(pos, pm.san, m, reason))
-      return leaveOut(pm.line, "illegal move " + std::to_string(pos.fullmoves) +
-                                   (pos.side == Chess::White ? "." : "...") + pm.san + ": " +
-                                   reason);
+    if (!Chess::FromSan(pos, pm.san, m, reason)) {
+      const std::string move = MoveNumber(pos) + pm.san;
+      const std::string why = Unreadable(pos, pm.san, reason);
+      // The moves before it are a game still, when enough of them are left to ask.
+      if (pos.fullmoves < Questions::FirstMove + Questions::MinQuestions)
+        return leaveOut(pm.line,
+                        (why == reason ? "illegal move " : "unreadable move ") + move + ": " + why);
+      log << pgn << ":" << pm.line << ": " << g.title << ": cut at " << move << " (" << why
+          << "): its moves before it are used\n";
+      break;
+    }
     g.moves.push_back(m);
     g.coords.push_back(Chess::ToCoordinate(m));
     Chess::Undo undo;
@@ -419,8 +443,11 @@ bool SearchThreats(std::vector<Spot>& spots, const std::vector<int>& chosen, int
   return true;
 }
 
+// "Kasparov-Topalov (Wijk aan Zee NED 1999)"; "(1999)" when the place is unknown.
 std::string Label(const Game& g) {
-  return g.title + " (" + Collection::Plain(Tag(g.pgn, "Site")) + " " + Year(g.pgn) + ")";
+  std::string place = Collection::Plain(Tag(g.pgn, "Site"));
+  if (place.find_first_not_of("?-. ") == std::string::npos) place.clear();
+  return g.title + " (" + (place.empty() ? "" : place + " ") + Year(g.pgn) + ")";
 }
 
 // The games read from the PGN file; the unreadable ones reported.
@@ -436,8 +463,7 @@ std::vector<Game> ReadGames(const std::string& pgn, const QuizSettings& s, std::
   for (auto& p : read) {
     Game g;
     g.pgn = p;
-    g.title = Collection::Plain(Surname(Tag(p, "White"))) + "-" +
-              Collection::Plain(Surname(Tag(p, "Black")));
+    g.title = Collection::Player(p, "White") + "-" + Collection::Player(p, "Black");
     g.preferred =
         s.side == Chess::Black || (s.side < 0 && p.result == "0-1") ? Chess::Black : Chess::White;
     if (Replay(g, pgn, log)) games.push_back(g);
@@ -485,14 +511,20 @@ bool AnalyseSides(std::vector<Game>& games, const std::vector<std::pair<int, Col
           .push_back(i);
   }
   if (!SearchWrong(games, spots, first, s.depth, "wrong candidates", engine, reason)) return false;
-  // Where the first spots make too few questions, the others are searched too.
+  // Where the first spots make too few questions, or none early enough, the others are
+  // searched too: a side is given up only once all of its spots are known, so that why it
+  // makes no quiz does not depend on how many questions were wanted.
   std::vector<int> more;
   for (int i : rest) {
     const Spot& r = spots[std::size_t(i)];
     int good = 0;
-    for (int j : games[std::size_t(r.game)].sides[r.before.side].spots)
-      good += spots[std::size_t(j)].Good();
-    if (good < s.questions) more.push_back(i);
+    bool early = false;
+    for (int j : games[std::size_t(r.game)].sides[r.before.side].spots) {
+      const Spot& o = spots[std::size_t(j)];
+      good += o.Good();
+      early = early || (o.Good() && o.ply <= FirstQuestionBy - 1);
+    }
+    if (good < s.questions || !early) more.push_back(i);
   }
   if (!SearchWrong(games, spots, more, s.depth, "more wrong candidates", engine, reason))
     return false;
@@ -608,7 +640,7 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
   if (entries.empty()) return log << "quorvellan-author: no game makes a quiz\n", 1;
   if (!Collection::WriteFolder(s.out, entries, descriptions, fewest, most, reason))
     return log << "quorvellan-author: " << reason << "\n", 1;
-  log << "quiz: " << entries.size() << " games written to " << s.out << ", " << facing
+  log << "quiz: " << entries.size() << (entries.size() == 1 ? " game" : " games") << " written to " << s.out << ", " << facing
       << " with the board facing the side asked\n";
   const std::string here = std::filesystem::current_path().string();
   Report report;

@@ -63,4 +63,19 @@ TEST(Quiz, LeavesAFolderWithThePlayersFilesAlone) {
   EXPECT_EQ(AuthorTest::Slurp(scratch / "played" / "history.csv"), "when,game\r\n");
 }
 
+// An engine that only ends when its input closes: each engine's pipes must be closed for it
+// to end, whichever engine was started after it.
+TEST(Quiz, EndsWithEnginesThatStopAtTheEndOfTheirInput) {
+  const AuthorTest::ScratchFolder scratch;
+  setenv("XDG_CACHE_HOME", (scratch / "cache").c_str(), 1);
+  const std::string command = "cd '" + scratch.path.string() + "' && timeout 60 " +
+                              QUORVELLAN_AUTHOR + " quiz --depth 6 --threads 4 --engine " +
+                              Fixtures + "/eof-engine --out quiz " + Fixtures +
+                              "/game.pgn > out.txt 2> err.txt";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1) << AuthorTest::Slurp(scratch / "err.txt");
+  EXPECT_TRUE(Has(AuthorTest::Slurp(scratch / "err.txt"), "no game makes a quiz"));
+}
+
 }  // namespace
