@@ -640,8 +640,8 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
   if (entries.empty()) return log << "quorvellan-author: no game makes a quiz\n", 1;
   if (!Collection::WriteFolder(s.out, entries, descriptions, fewest, most, reason))
     return log << "quorvellan-author: " << reason << "\n", 1;
-  log << "quiz: " << entries.size() << (entries.size() == 1 ? " game" : " games") << " written to " << s.out << ", " << facing
-      << " with the board facing the side asked\n";
+  log << "quiz: " << entries.size() << (entries.size() == 1 ? " game" : " games") << " written to "
+      << s.out << ", " << facing << " with the board facing the side asked\n";
   const std::string here = std::filesystem::current_path().string();
   Report report;
   if (ChangeFolder(s.out, reason)) CheckFolder(report), ChangeFolder(here, reason);
