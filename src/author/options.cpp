@@ -21,9 +21,6 @@ const Number Numbers[] = {
     {"--answers", &Options::answers, 1, 1000},
 };
 
-// The depth each command searches at unless told: quiz searches many more positions.
-constexpr int ReviewDepth = 24, QuizDepth = 20;
-
 // The options each command takes, beside its paths.
 bool Takes(const std::string& command, const std::string& option) {
   static const std::vector<std::pair<std::string, std::string>> table = {

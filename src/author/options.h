@@ -5,6 +5,9 @@
 
 namespace Author {
 
+// The depth each command searches at unless told: quiz searches many more positions.
+constexpr int ReviewDepth = 24, QuizDepth = 20;
+
 struct Options {
   std::string command, number = "NN", engine, out, side = "winner", lines;
   std::vector<std::string> paths, moves;
