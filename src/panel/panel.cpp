@@ -42,6 +42,12 @@ void Show(bool on) {
 
 void Toggle() { Show(!shown); }
 
+bool TakeKey(const std::string& key, bool repeat) {
+  if (key != std::string("\0<", 2)) return false;
+  if (!repeat) Toggle();
+  return true;
+}
+
 const Picture& Current() {
   if (!drawnOnce || drawnJournal != Journal::Version()) {
     drawnJournal = Journal::Version();
