@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "host/common/text.h"
 #include "journal/records.h"
 
 namespace Journal {
@@ -16,12 +17,6 @@ std::vector<std::string> Words(const std::string& text) {
   std::vector<std::string> words;
   for (std::string word; in >> word;) words.push_back(word);
   return words;
-}
-
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // A tag value with its quotes and backslashes escaped; "?" when it is unknown.
@@ -46,13 +41,13 @@ std::string Comment(std::string text) {
 }
 
 std::string Sentence(std::string text) {
-  text = Trimmed(text);
+  text = Host::Trimmed(text);
   if (!text.empty() && std::string(".!?").find(text.back()) == std::string::npos) text += '.';
   return text;
 }
 
 std::string Shown(const std::string& choice) {
-  const std::string text = Trimmed(choice);
+  const std::string text = Host::Trimmed(choice);
   return text.empty() ? "-" : text;
 }
 
@@ -101,7 +96,7 @@ class Filler {
 ReviewTags TagsOf(const GameInfo& info) {
   ReviewTags tags;
   const std::string& d = info.description;
-  tags.result = ResultOf(d.size() >= 4 ? Trimmed(d.substr(d.size() - 4)) : "");
+  tags.result = ResultOf(d.size() >= 4 ? Host::Trimmed(d.substr(d.size() - 4)) : "");
   std::vector<std::string> words = Words(TitleText(d));
   auto player = [](const std::string& word, std::string* team) {
     const auto dash = word.find('-');
