@@ -607,18 +607,23 @@ std::vector<Collection::Sides> SidesOf(const std::vector<Game>& games,
   return sides;
 }
 
+// The tool's message for a quiz that cannot be made; its exit status.
+int Refuse(std::ostream& log, const std::string& reason) {
+  log << "quorvellan-author: " << reason << "\n";
+  return 1;
+}
+
 }  // namespace
 
 int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
   std::string reason;
-  if (const std::string why = Collection::Unwritable(s.out); !why.empty())
-    return log << "quorvellan-author: " << why << "\n", 1;
+  if (const std::string why = Collection::Unwritable(s.out); !why.empty()) return Refuse(log, why);
   std::vector<Game> games = ReadGames(pgn, s, log, reason);
-  if (!reason.empty()) return log << "quorvellan-author: " << reason << "\n", 1;
+  if (!reason.empty()) return Refuse(log, reason);
   log << "quiz: " << games.size() << (games.size() == 1 ? " game" : " games") << " to look at in "
       << pgn << "\n";
   Engine engine(log);
-  if (!engine.Start(s, reason)) return log << "quorvellan-author: " << reason << "\n", 1;
+  if (!engine.Start(s, reason)) return Refuse(log, reason);
   std::vector<Spot> spots;
   std::vector<int> made;  // the games with a quiz for their preferred side, in their order
   // Games are taken in batches until enough make a quiz, so that a big collection is not
@@ -628,8 +633,7 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
     const std::size_t want = std::size_t(s.games) - made.size() + 4;
     for (; next < games.size() && batch.size() < want; ++next)
       batch.emplace_back(int(next), games[next].preferred);
-    if (!AnalyseSides(games, batch, spots, s, engine, reason))
-      return log << "quorvellan-author: " << reason << "\n", 1;
+    if (!AnalyseSides(games, batch, spots, s, engine, reason)) return Refuse(log, reason);
     for (const auto& [g, side] : batch) {
       Game& game = games[std::size_t(g)];
       if (game.sides[side].Made() && int(made.size()) < s.games)
@@ -652,7 +656,7 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
       log << "quiz: " << other.size() << (other.size() == 1 ? " game" : " games")
           << " asked for the other side too, so that the board can face the side asked\n";
     if (!other.empty() && !AnalyseSides(games, other, spots, s, engine, reason))
-      return log << "quorvellan-author: " << reason << "\n", 1;
+      return Refuse(log, reason);
     places = Collection::Order(SidesOf(games, made), s.games);
   }
   std::vector<int> chosenAll;
@@ -662,8 +666,7 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
     const auto& chosen = Collection::LaterPage(int(k) + 1) ? a.later : a.first;
     chosenAll.insert(chosenAll.end(), chosen.begin(), chosen.end());
   }
-  if (!SearchThreats(spots, chosenAll, s.depth, engine, reason))
-    return log << "quorvellan-author: " << reason << "\n", 1;
+  if (!SearchThreats(spots, chosenAll, s.depth, engine, reason)) return Refuse(log, reason);
   engine.Stop();
   std::vector<Collection::Entry> entries;
   std::vector<std::string> descriptions;
@@ -692,9 +695,9 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
       log << pgn << ":" << games[std::size_t(made[g])].pgn.line << ": "
           << Label(games[std::size_t(made[g])]) << ": left out: no place in the list\n";
   }
-  if (entries.empty()) return log << "quorvellan-author: no game makes a quiz\n", 1;
+  if (entries.empty()) return Refuse(log, "no game makes a quiz");
   if (!Collection::WriteFolder(s.out, entries, descriptions, fewest, most, reason))
-    return log << "quorvellan-author: " << reason << "\n", 1;
+    return Refuse(log, reason);
   log << "quiz: " << entries.size() << (entries.size() == 1 ? " game" : " games") << " written to "
       << s.out << ", " << facing << " with the board facing the side asked\n";
   const std::string here = std::filesystem::current_path().string();

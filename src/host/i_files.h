@@ -8,9 +8,17 @@ namespace Host {
 // No file of the program comes near this size; a larger one is refused rather than read.
 constexpr std::size_t MaxFileBytes = 4 << 20;
 
+// True for a bare name: one of a file of the current directory, not empty, not "." or "..", and
+// without "/", "\\" or ":".
+bool IsBareName(const std::string& name);
+
 // Reads a whole regular file without ever blocking; false, with the reason, when it is missing,
 // cannot be read, is a directory, a device or a pipe, or is larger than MaxFileBytes.
 bool ReadFile(const std::string& name, std::string& contents, std::string& reason);
+// ReadFile for a file that may not have been made yet: it tells a file that is not there from
+// one that cannot be read; either way with the reason.
+enum class ReadResult { Read, Missing, Failed };
+ReadResult ReadFileIfThere(const std::string& name, std::string& contents, std::string& reason);
 
 // Replaces a file whole and safely, under its lock: the new contents go to a file of their own
 // beside it, reach the disk and are renamed over it, so the old file stays whole when anything

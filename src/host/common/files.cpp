@@ -12,6 +12,11 @@
 
 namespace Host {
 
+bool IsBareName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of("/\\:") == std::string::npos;
+}
+
 namespace {
 
 constexpr int LockTries = 500, LockRetryMicroseconds = 10000;  // five seconds in all
@@ -21,9 +26,7 @@ std::set<std::string> heldLocks;  // names whose lock this process holds
 // Names come from data files (the catalogue names the records), so only bare names are allowed:
 // nothing may reach outside the current directory.
 bool IsBareName(const std::string& name, std::string& reason) {
-  const bool bare = !name.empty() && name != "." && name != ".." &&
-                    name.find_first_of("/\\") == std::string::npos &&
-                    name.find(':') == std::string::npos;
+  const bool bare = Host::IsBareName(name);
   if (!bare) reason = "not a file name of the current folder";
   return bare;
 }
@@ -125,14 +128,22 @@ __attribute__((weak)) bool FileReplaced(const std::string&, std::string&) { retu
 __attribute__((weak)) bool FileLockTaken(const std::string&, std::string&) { return true; }
 __attribute__((weak)) void FileLockReleased(const std::string&) {}
 
-bool ReadFile(const std::string& name, std::string& contents, std::string& reason) {
-  if (!IsBareName(name, reason)) return false;
+ReadResult ReadFileIfThere(const std::string& name, std::string& contents, std::string& reason) {
+  if (!IsBareName(name, reason)) return ReadResult::Failed;
   // O_NONBLOCK: opening a named pipe must not wait for a writer; it is refused once open.
   const int in = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (in < 0) return FailErrno(reason);
+  if (in < 0) {
+    const bool missing = errno == ENOENT;
+    FailErrno(reason);
+    return missing ? ReadResult::Missing : ReadResult::Failed;
+  }
   const bool read = ReadRegular(in, contents, reason);
   close(in);
-  return read;
+  return read ? ReadResult::Read : ReadResult::Failed;
+}
+
+bool ReadFile(const std::string& name, std::string& contents, std::string& reason) {
+  return ReadFileIfThere(name, contents, reason) == ReadResult::Read;
 }
 
 namespace {

@@ -14,15 +14,13 @@
 #include <system_error>
 
 #include "host/i_files.h"
+#include "host/play_files.h"
 
 namespace fs = std::filesystem;
 
 namespace Host {
 
 namespace {
-
-const char* const Catalogue = "rategame.txt";
-const char* const FameFile = "fame.txt";
 
 bool IsFile(const fs::path& path) {
   std::error_code ignored;
@@ -148,7 +146,7 @@ std::string PlayerFolder(const char* dataHome, const char* home) {
 
 std::string InstalledDataFolder(const std::string& executable) {
   for (const std::string& folder : DataFolderCandidates(executable))
-    if (IsFile(fs::path(folder) / Catalogue)) return folder;
+    if (IsFile(fs::path(folder) / CatalogueFile)) return folder;
   return "";
 }
 
@@ -241,7 +239,7 @@ int ReadCommandLine(int argc, char** argv, const ProgramInfo& program, Launch& l
 
 bool EnterPlayFolder(const Launch& launch, const ProgramInfo& program) {
   const FolderChoice choice =
-      ChoosePlayFolder(launch.folder, IsFile(Catalogue), program.playerFolder,
+      ChoosePlayFolder(launch.folder, IsFile(CatalogueFile), program.playerFolder,
                        std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   if (choice.kind == FolderKind::Current) return true;
   if (choice.kind == FolderKind::Player) {
