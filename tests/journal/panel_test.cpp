@@ -38,37 +38,37 @@ TEST_F(PanelScreen, DuringAGameItShowsTheMovesTheSideToMoveAndTheQuestions) {
   ASSERT_EQ(start.width, 960);
   EXPECT_EQ(PanelRow(start, 2), "GAME 3");
   EXPECT_EQ(PanelRow(start, 3), "Alpha-Beta Town 1990");
-  EXPECT_EQ(PanelRow(start, 5), "");
-  EXPECT_EQ(PanelRow(start, 17), "White to move               Won 0 of 0");
-  EXPECT_EQ(PanelRow(start, 18), "Stepping to the first question");
+  EXPECT_EQ(start.Cells(5, 103, 17), std::string(17, ' ')) << "no move yet";
+  EXPECT_EQ(PanelRow(start, 15), "White to move               Won 0 of 0");
+  EXPECT_EQ(PanelRow(start, 16), "Stepping to the first question");
 
   session.Send("key space");
   const Snap first = session.SnapNow("first");
-  EXPECT_EQ(first.Cells(5, 82, 12), "  1.e4      ");
-  EXPECT_GT(PanelColour(first, 5, 6, 7, Magenta), 0) << "e4 is the last move";
-  EXPECT_EQ(PanelRow(first, 17).substr(0, 13), "Black to move");
+  EXPECT_EQ(first.Cells(5, 103, 12), "  1.e4      ");
+  EXPECT_GT(PanelColour(first, 5, 27, 28, Magenta), 0) << "e4 is the last move";
+  EXPECT_EQ(PanelRow(first, 15).substr(0, 13), "Black to move");
 
   session.Send("key space");
   session.Send("key space");
   const Snap question1 = session.SnapNow("question1");
-  EXPECT_EQ(question1.Cells(5, 82, 15), "  1.e4      e5 ");
-  EXPECT_EQ(PanelColour(question1, 5, 6, 7, Magenta), 0) << "e4 is no longer the last move";
-  EXPECT_GT(PanelColour(question1, 5, 6, 7, Grey), 0);
-  EXPECT_GT(PanelColour(question1, 5, 14, 15, Magenta), 0);
-  EXPECT_EQ(PanelRow(question1, 17), "White to move               Won 0 of 0");
-  EXPECT_EQ(PanelRow(question1, 18), "Question 1: 5 points at stake");
-  EXPECT_GT(PanelColour(question1, 18, 2, 30, Brown), 0);
+  EXPECT_EQ(question1.Cells(5, 103, 15), "  1.e4     e5  ");
+  EXPECT_EQ(PanelColour(question1, 5, 27, 28, Magenta), 0) << "e4 is no longer the last move";
+  EXPECT_GT(PanelColour(question1, 5, 27, 28, Grey), 0);
+  EXPECT_GT(PanelColour(question1, 5, 34, 35, Magenta), 0);
+  EXPECT_EQ(PanelRow(question1, 15), "White to move               Won 0 of 0");
+  EXPECT_EQ(PanelRow(question1, 16), "Question 1: 5 points at stake");
+  EXPECT_GT(PanelColour(question1, 16, 2, 30, Brown), 0);
 
   const int right = SlotOf(question1, "Nf3");
   session.Send("key " + std::to_string(right % 4 + 1));
   const Snap question2 = session.SnapNow("question2");
-  EXPECT_EQ(question2.Cells(6, 82, 17), "  2.Nf3     Nc6  ");
-  EXPECT_GT(PanelColour(question2, 6, 14, 16, Magenta), 0) << "Nc6 is the last move";
-  EXPECT_EQ(PanelColour(question2, 6, 6, 8, Magenta), 0);
-  EXPECT_EQ(PanelRow(question2, 17), "White to move               Won 0 of 5");
-  EXPECT_EQ(PanelRow(question2, 18), "Question 2: 7 points at stake");
-  EXPECT_EQ(PanelRow(question2, 19), "1 wrong 0/5");
-  EXPECT_GT(PanelColour(question2, 19, 5, 9, Red), 0);
+  EXPECT_EQ(question2.Cells(6, 103, 16), "  2.Nf3    Nc6  ");
+  EXPECT_GT(PanelColour(question2, 6, 34, 36, Magenta), 0) << "Nc6 is the last move";
+  EXPECT_EQ(PanelColour(question2, 6, 27, 29, Magenta), 0);
+  EXPECT_EQ(PanelRow(question2, 15), "White to move               Won 0 of 5");
+  EXPECT_EQ(PanelRow(question2, 16), "Question 2: 7 points at stake");
+  EXPECT_EQ(PanelRow(question2, 23), "1 wrong 0/5");
+  EXPECT_GT(PanelColour(question2, 23, 5, 9, Red), 0);
 
   session.Send("key " + std::to_string(SlotOf(question2, "Bb5")));
   session.Send("key m");
