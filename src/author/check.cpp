@@ -9,7 +9,7 @@
 #include "quiz/panels.h"
 #include "quiz/records.h"
 #include "shell/files.h"
-#include "shell/program.h"
+#include "shell/unwind.h"
 
 namespace Author {
 

@@ -23,6 +23,10 @@ std::string RecordName(const PgnGame& game, int number);
 // The game's catalogue description at that place, fitted to its columns and to the game
 // heading's six words; "" when no description fits (page one needs the year).
 std::string Describe(const PgnGame& game, int number);
+// The player of the tag ("White", "Black") as the catalogue names them: the surname ("Kasparov"
+// of "Kasparov, Garry" or "Garry Kasparov"), a program's whole name ("Deep Blue" of "Deep Blue
+// (Computer)", "Stockfish 15.1"), "NN" when the tag names nobody.
+std::string Player(const PgnGame& game, const std::string& tag);
 // A name or place in the letters the program's font shows: accents dropped ("Ljubojevic").
 std::string Plain(const std::string& utf8);
 

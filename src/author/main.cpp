@@ -10,6 +10,7 @@
 
 #include "author/analysis.h"
 #include "author/cache.h"
+#include "author/calibrate.h"
 #include "author/check.h"
 #include "author/lines.h"
 #include "author/options.h"
@@ -35,7 +36,10 @@ const char* const Usage =
     "                              [--hash MB] [--engine PATH] [--game K] RECORD|GAME.pgn\n"
     "       quorvellan-author quiz GAMES.pgn --out FOLDER [--side white|black|winner]\n"
     "                              [--questions N] [--depth D] [--threads T] [--games N]\n"
-    "                              [--hash MB] [--engine PATH]\n";
+    "                              [--hash MB] [--engine PATH]\n"
+    "       quorvellan-author calibrate [--levels E,E...] [--answers N] [--threads T]\n"
+    "                                   [--engine PATH] [--game K] [--set-points]\n"
+    "                                   RECORD|GAME.pgn|DIR...\n";
 
 int Print(const Report& report) {
   for (const auto& message : report.messages) std::cerr << message << "\n";
@@ -287,6 +291,30 @@ int PlayLine(const Options& o) {
   return 0;
 }
 
+int Calibrate(const Options& o) {
+  Calibration::Settings settings;
+  settings.engine = EnginePath(o);
+  if (settings.engine.empty()) return 1;
+  settings.answers = o.answers, settings.setPoints = o.setPoints;
+  if (!o.levels.empty()) settings.levels = o.levels;
+  settings.threads = o.threads ? o.threads : int(std::max(1u, std::thread::hardware_concurrency()));
+  Report report;
+  const auto named = Expand(o.paths, report);
+  std::vector<Calibration::File> files;
+  bool ok = report.Clean();
+  for (const auto& [label, path] : named) {
+    RecordChecker checker(IsPgn(path) ? label : Label(path), report);
+    if (!Replay(o, path, checker)) ok = false;
+    files.push_back({checker.file, path, IsPgn(path), checker.questions});
+  }
+  std::string reason;
+  if (!Calibration::Calibrate(files, settings, std::cout, reason)) {
+    std::cerr << "quorvellan-author: " << reason << "\n";
+    return 1;
+  }
+  return Print(report) || !ok;
+}
+
 int Quiz(const Options& o) {
   QuizSettings settings;
   settings.engine = EnginePath(o);
@@ -325,6 +353,7 @@ int main(int argc, char** argv) {
   if (o.command == "review") return Author::Review(o);
   if (o.command == "line") return Author::PlayLine(o);
   if (o.command == "quiz") return Author::Quiz(o);
+  if (o.command == "calibrate") return Author::Calibrate(o);
   std::cerr << Author::Usage;
   return 2;
 }

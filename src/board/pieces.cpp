@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-#include "shell/startup.h"
+#include "board/geometry.h"
 
 namespace Chessboard {
 
@@ -22,7 +22,7 @@ int Top;  // the top of the cell being drawn
 int OutlineColour, FillColour;
 
 // (x, k): k steps of the vertical scale below the cell's top.
-GlyphPoint P(float x, int k) { return {x, Top + Shell::GlyphScale * k}; }
+GlyphPoint P(float x, int k) { return {x, Top + GlyphScale * k}; }
 // (x, k + 1 px): one point lower than (x, k).
 GlyphPoint PlusPx(float x, int k) { return {x, P(x, k).y + 1}; }
 // (x, n px): n whole points below the top.
@@ -158,7 +158,7 @@ void (*const DrawGlyph[7])() = {nullptr,    DrawKing,   DrawQueen, DrawRook,
 
 // The rook's image starts a row lower and is a point narrower and shorter than the rest.
 void CaptureSprites(int side, int shade) {
-  int w = Shell::SquareWidth, h = Shell::SquareHeight;
+  int w = SquareWidth, h = SquareHeight;
   for (int kind = King; kind <= Pawn; ++kind) {
     int top = CellRow[kind] * h;
     PieceSprites[side][kind][shade] = kind == Rook ? Shell::CaptureImage(1, 1, w, h)
@@ -168,13 +168,13 @@ void CaptureSprites(int side, int shade) {
 
 void DrawPass(int side, int outline, int fill) {
   OutlineColour = outline, FillColour = fill;
-  Shell::FillBox(1, 0, Shell::SquareWidth, 240, Shell::DarkSquareColour);
+  Shell::FillBox(1, 0, SquareWidth, 240, DarkSquareColour);
   for (Kind kind : DrawingOrder) {
-    Top = CellRow[kind] * Shell::SquareHeight;
+    Top = CellRow[kind] * SquareHeight;
     DrawGlyph[kind]();
   }
   CaptureSprites(side, Dark);
-  Shell::FloodFill(1, 1, Shell::LightSquareColour, outline);
+  Shell::FloodFill(1, 1, LightSquareColour, outline);
   CaptureSprites(side, Light);
 }
 

@@ -4,7 +4,6 @@
 #include "host/i_dialog.h"
 #include "host/i_mouse.h"
 #include "host/i_video.h"
-#include "shell/program.h"
 
 namespace Mouse {
 
@@ -45,12 +44,11 @@ void MouseDriverCall(std::int16_t& ax, std::int16_t& bx, std::int16_t& cx, std::
   }
 }
 
-void InitMouse() {
+bool InitMouse() {
   std::int16_t ax = 0, bx = 0, cx = 0, dx = 0;
   MouseDriverCall(ax, bx, cx, dx);
-  if (ax != 0) return;
-  if (Host::AskYesNo("Error", "Mouse not present or mouse driver not installed. End program?"))
-    Shell::EndProgram(0);
+  if (ax != 0) return true;
+  return !Host::AskYesNo("Error", "Mouse not present or mouse driver not installed. End program?");
 }
 
 void ShowPointer() { CallFunction(1); }

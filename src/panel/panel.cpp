@@ -70,6 +70,19 @@ bool Press(int x, int y) {
   return pressed;
 }
 
+// F2 always; while the panel is shown, F3, F4 and F5 too, which no screen of the program asks for.
+bool TakeKey(const std::string& key, bool repeat) {
+  if (key == std::string("\0<", 2)) {
+    if (!repeat) Toggle();
+    return true;
+  }
+  if (!shown) return false;
+  if (key == std::string("\0=", 2)) return Step(-1), true;
+  if (key == std::string("\0>", 2)) return Step(1), true;
+  if (key == std::string("\0?", 2)) return NextLine(), true;
+  return false;
+}
+
 const Picture& Current() {
   if (!drawnOnce || drawnJournal != Journal::Version()) {
     drawnJournal = Journal::Version();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/font.h"
+#include "shell/display.h"
 #include "shell/toolkit.h"
 
 namespace Panel {

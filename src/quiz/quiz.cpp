@@ -11,7 +11,7 @@
 #include "quiz/records.h"
 #include "shell/display.h"
 #include "shell/input.h"
-#include "shell/startup.h"
+#include "shell/random.h"
 #include "shell/toolkit.h"
 
 namespace Quiz {

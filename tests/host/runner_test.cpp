@@ -11,7 +11,7 @@
 #include "host/i_dialog.h"
 #include "host/i_input.h"
 #include "host/i_mouse.h"
-#include "shell/program.h"
+#include "shell/unwind.h"
 
 namespace {
 

@@ -5,15 +5,9 @@
 
 namespace Host {
 
-DriverKind MouseDriverKind() { return Headless::Mouse; }
+namespace {
 
-// Every call costs a tick of the virtual clock, so a busy poll of the mouse lets time pass.
-void OnMouseCall() {
-  ++Headless::DriverCalls;
-  Headless::Tick();
-}
-
-void SetPointerShown(bool shown) { Headless::PointerShown = shown; }
+void ShowPointer(bool shown) { Headless::PointerShown = shown; }
 
 void ReportPointer(MouseRegisters& r) {
   using namespace Headless;
@@ -30,6 +24,23 @@ void ReportPointer(MouseRegisters& r) {
   r.bx = static_cast<std::int16_t>(buttons);
   r.cx = static_cast<std::int16_t>(PointerX);
   r.dx = static_cast<std::int16_t>(PointerY);
+}
+
+}  // namespace
+
+void MouseVector(std::uint16_t& segment, std::uint16_t& offset) {
+  DriverVector(Headless::Mouse, segment, offset);
+}
+
+std::uint8_t MemoryByte(std::uint16_t segment, std::uint16_t offset) {
+  return DriverMemoryByte(Headless::Mouse, segment, offset);
+}
+
+// Every call costs a tick of the virtual clock, so a busy poll of the mouse lets time pass.
+void MouseInterrupt(MouseRegisters& r) {
+  ++Headless::DriverCalls;
+  Headless::Tick();
+  DriverInterrupt({Headless::Mouse, ShowPointer, ReportPointer}, r);
 }
 
 }  // namespace Host

@@ -139,6 +139,14 @@ bool ParseCommand(const std::vector<std::string>& words, const std::string& argu
     }
     step.op = Op::Answer;
     step.yes = argument == "yes";
+  } else if (command == "panel" && words.size() > 1 && words[1] == "click") {
+    step.op = Op::PanelClick;
+    const std::vector<std::string> point(words.begin() + 1, words.end());
+    if (point.size() != 3 || !WholeNumber(point[1], step.x) || !WholeNumber(point[2], step.y) ||
+        step.x < 0 || step.x >= Host::SideWidth || step.y < 0 || step.y >= Host::ScreenHeight) {
+      error = "panel click expects X Y within the 320 x 350 panel";
+      return false;
+    }
   } else if (command == "panel") {
     if (argument != "on" && argument != "off") {
       error = "panel expects on or off";

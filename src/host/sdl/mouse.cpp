@@ -8,11 +8,9 @@ int PointerX, PointerY, ButtonsDown, ButtonsLatched;
 
 namespace Host {
 
-DriverKind MouseDriverKind() { return DriverKind::Present; }
+namespace {
 
-void OnMouseCall() {}
-
-void SetPointerShown(bool shown) { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
+void ShowPointer(bool shown) { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
 
 void ReportPointer(MouseRegisters& r) {
   SdlHost::Pump();
@@ -20,6 +18,20 @@ void ReportPointer(MouseRegisters& r) {
   SdlHost::ButtonsLatched = 0;
   r.cx = static_cast<std::int16_t>(SdlHost::PointerX);
   r.dx = static_cast<std::int16_t>(SdlHost::PointerY);
+}
+
+}  // namespace
+
+void MouseVector(std::uint16_t& segment, std::uint16_t& offset) {
+  DriverVector(DriverKind::Present, segment, offset);
+}
+
+std::uint8_t MemoryByte(std::uint16_t segment, std::uint16_t offset) {
+  return DriverMemoryByte(DriverKind::Present, segment, offset);
+}
+
+void MouseInterrupt(MouseRegisters& r) {
+  DriverInterrupt({DriverKind::Present, ShowPointer, ReportPointer}, r);
 }
 
 }  // namespace Host

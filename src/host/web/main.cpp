@@ -1,6 +1,6 @@
 #include <emscripten.h>
 
-#include "shell/program.h"
+#include "app/program.h"
 
 namespace {
 // The shipped files come bundled in /bundle; the player's folder /play lives in IndexedDB, so
@@ -29,7 +29,7 @@ EM_JS(int, RestartRequested, (), { return Module.qv.takeRestart() ? 1 : 0; });
 int main() {
   PreparePlayFolder();
   for (;;) {
-    if (Shell::RunProgram() != 1) ShowEndedPage();
+    if (App::RunProgram() != 1) ShowEndedPage();
     while (!RestartRequested()) emscripten_sleep(100);
   }
 }
