@@ -503,8 +503,7 @@ bool WriteFolder(const std::string& folder, const std::vector<Entry>& entries,
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const std::string name = RecordName(entries[i].game, int(i) + 1);
     if (!write(name, RecordText(entries[i].lines))) return false;
-    if (!entries[i].linesText.empty() &&
-        !write(Journal::LinesName(name), entries[i].linesText))
+    if (!entries[i].linesText.empty() && !write(Journal::LinesName(name), entries[i].linesText))
       return false;
     catalogue += name + "\r\n" + descriptions[i] + "\r\n";
   }

@@ -12,9 +12,9 @@ namespace Author::Lines {
 
 namespace {
 
-const char* const Kept[] = {"Event",    "Site",     "Date",      "Round",     "White", "Black",
-                            "Result",   "ECO",      "WhiteElo",  "BlackElo",  "WhiteTeam",
-                            "BlackTeam", "Opening", "Variation", "EventDate"};
+const char* const Kept[] = {"Event",     "Site",      "Date",    "Round",     "White",
+                            "Black",     "Result",    "ECO",     "WhiteElo",  "BlackElo",
+                            "WhiteTeam", "BlackTeam", "Opening", "Variation", "EventDate"};
 
 std::string Escaped(const std::string& value) {
   std::string text;
@@ -54,8 +54,8 @@ void CheckRow(const std::string& file, const Journal::LinesRow& row, const Quest
               Report& report) {
   auto problem = [&](const std::string& why) { report.Add(file, row.at, why); };
   if (row.candidate != q.texts[k])
-    return problem("\"" + row.candidate + "\" is not the record's candidate " +
-                   std::to_string(k) + ", " + q.texts[k]);
+    return problem("\"" + row.candidate + "\" is not the record's candidate " + std::to_string(k) +
+                   ", " + q.texts[k]);
   if (std::fabs(Analysis::WinPercent(ScoreOf(row.line.score)) - row.line.win) > 0.051)
     problem("the win-% " + std::to_string(row.line.win).substr(0, 5) + " is not the score " +
             row.line.score + "'s");

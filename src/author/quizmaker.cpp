@@ -425,7 +425,8 @@ std::vector<std::string> Texts(const Spot& s) {
 }
 
 // The lines file of the game: each candidate's line from its search, the answer's first.
-std::string LinesText(const Game& g, const std::vector<int>& chosen, const std::vector<Spot>& spots) {
+std::string LinesText(const Game& g, const std::vector<int>& chosen,
+                      const std::vector<Spot>& spots) {
   std::vector<Lines::Asked> asked;
   for (int i : chosen) {
     const Spot& s = spots[std::size_t(i)];

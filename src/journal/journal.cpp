@@ -68,7 +68,8 @@ void ReadLines() {
 
 std::string Trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(' ');
-  return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
+  return first == std::string::npos ? ""
+                                    : text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // The line played from the position after the candidate, each move rewritten as the rules
@@ -115,6 +116,7 @@ void GameChosen(const GameInfo& info) {
   current.info = info;
   current.title = TitleText(info.description);
   board.SetStart();
+  current.fen = board.Fen();
   trouble.clear();
   ReadLines();
   Changed();
@@ -129,8 +131,10 @@ void MovePlayed(const std::string& line) {
     played.coordinates = Chess::ToCoordinate(move);
     Chess::Undo undo;
     board.Make(move, undo);
+    current.fen = board.Fen();
   } else {
     current.lost = true;
+    current.fen.clear();
     played.legal = false;
   }
   current.moves.push_back(played);

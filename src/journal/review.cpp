@@ -101,8 +101,10 @@ std::string Variation(const Question& q, int slot, const std::string& who) {
     Chess::Undo undo;
     pos.Make(m, undo);
   }
-  return "(" + text + Comment(who + ": " + line.score + " for " + (white ? "White" : "Black") +
-                             ", an expected score of " + Fixed(line.win) + " %.") + ")";
+  return "(" + text +
+         Comment(who + ": " + line.score + " for " + (white ? "White" : "Black") +
+                 ", an expected score of " + Fixed(line.win) + " %.") +
+         ")";
 }
 
 // Movetext filled word by word into lines of at most 79 characters.
