@@ -40,8 +40,10 @@ struct Spot {
   Line answer;                     // the answer's line: the best move's, or its own search's
   bool decision = false;           // every other move loses at least 10 points against it
   std::vector<std::string> order;  // the moves worth searching as wrong candidates
-  std::size_t searched = 0;        // how many of them have been searched
-  std::vector<std::pair<std::string, Line>> deep;
+  std::size_t searched = 0;        // how many of them have been screened
+  // The wrong candidates' lines: screened at a lower depth, in the order above, and the ones
+  // that looked wrong enough confirmed at the quiz's depth.
+  std::vector<std::pair<std::string, Line>> screened, deep;
   std::vector<Questions::Wrong> wrong;
   Line threat;
   bool wide = false;  // wrong candidates searched whether they tempt or not
@@ -66,7 +68,16 @@ struct Game {
   std::vector<std::string> coords;
   Colour preferred = Chess::White;
   Asked sides[2];
+  // Both sides' questions, where neither side alone makes a quiz; the board faces the side
+  // whose questions are worth more.
+  Asked mixed;
+  Colour mixedFacing = Chess::White;
   std::string leftOut;
+  // What is asked where the catalogue asks the game for that side.
+  const Asked& As(Colour side) const {
+    return sides[side].Made() || !mixed.Made() || mixedFacing != side ? sides[side] : mixed;
+  }
+  bool Made(Colour side) const { return As(side).Made(); }
 };
 
 // The engine's searches, run on the pool through the cache, with their progress on the
@@ -291,11 +302,41 @@ bool Judge(std::vector<Game>& games, std::vector<Spot>& spots, const std::vector
   return true;
 }
 
+bool TemptsAtAGlance(const Spot& s, const std::string& move) {
+  for (const auto& line : s.shallow)
+    if (line.pv[0] == move) return Analysis::Tempting(s.shallow[0].score, line.score);
+  return false;
+}
+
+// The screened moves that look wrong enough to confirm at depth, in the order screened, up to
+// the number of wrong candidates still wanted: beside three that do not tempt, one that does.
+std::vector<std::string> ToConfirm(const Spot& s) {
+  std::vector<std::string> moves;
+  const bool full = s.wrong.size() >= std::size_t(Questions::Wrongs);
+  if (full && Questions::Complete(s.wrong)) return moves;
+  const std::size_t wanted = full ? 1 : std::size_t(Questions::Wrongs) - s.wrong.size();
+  for (const auto& [move, line] : s.screened) {
+    if (moves.size() >= wanted) break;
+    const bool done =
+        std::any_of(s.deep.begin(), s.deep.end(), [&](const auto& d) { return d.first == move; });
+    if (!done && Analysis::Loss(s.answer.score, line.score) >= Questions::ScreenMargin &&
+        !Analysis::AlsoWins(line.score) && (!full || TemptsAtAGlance(s, move)))
+      moves.push_back(move);
+  }
+  return moves;
+}
+
+// The depth wrong candidates are screened at: deep enough to tell a mistake, far cheaper
+// than the quiz's own.
+int ScreenDepth(int depth) { return std::max(Analysis::TemptingDepth + 2, depth * 2 / 3); }
+
 // Searches the spots' wrong candidates in rounds, the most tempting moves first, until each
-// spot has its three or no more are worth searching.
+// spot has its three or no more are worth searching: each round screens a few more moves at
+// the lower depth and confirms at the quiz's depth those that look wrong enough.
 bool SearchWrong(std::vector<Game>& games, std::vector<Spot>& spots, const std::vector<int>& which,
                  int depth, const std::string& what, Engine& engine, std::string& reason) {
   std::vector<Result> results;
+  const int screen = ScreenDepth(depth);
   for (int round = 1; round <= WrongRounds; ++round) {
     std::vector<int> list;
     std::vector<Search> searches;
@@ -304,15 +345,30 @@ bool SearchWrong(std::vector<Game>& games, std::vector<Spot>& spots, const std::
       if (!s.refused.empty() || !Searching(s)) continue;
       for (std::size_t end = std::min(s.order.size(), s.searched + WrongBatch); s.searched < end;)
         list.push_back(i),
-            searches.push_back(At(games[std::size_t(s.game)], s, depth, {s.order[s.searched++]}));
+            searches.push_back(At(games[std::size_t(s.game)], s, screen, {s.order[s.searched++]}));
     }
-    if (!engine.Run(
-            what + ", round " + std::to_string(round) + " (depth " + std::to_string(depth) + ")",
-            searches, results, reason))
+    const std::string tag = ", round " + std::to_string(round) + " (";
+    if (!engine.Run(what + " screened" + tag + "depth " + std::to_string(screen) + ")", searches,
+                    results, reason))
+      return false;
+    for (std::size_t k = 0; k < list.size(); ++k)
+      if (!results[k].empty())
+        spots[std::size_t(list[k])].screened.emplace_back(searches[k].only[0], results[k][0]);
+    list.clear(), searches.clear();
+    for (int i : which) {
+      const Spot& s = spots[std::size_t(i)];
+      if (!s.refused.empty()) continue;
+      for (const auto& move : ToConfirm(s))
+        list.push_back(i), searches.push_back(At(games[std::size_t(s.game)], s, depth, {move}));
+    }
+    if (!engine.Run(what + " confirmed" + tag + "depth " + std::to_string(depth) + ")", searches,
+                    results, reason))
       return false;
     for (std::size_t k = 0; k < list.size(); ++k) {
       Spot& s = spots[std::size_t(list[k])];
-      if (!results[k].empty()) s.deep.emplace_back(searches[k].only[0], results[k][0]);
+      // A move the engine gives no line for is no wrong candidate: it scores as the answer.
+      s.deep.emplace_back(searches[k].only[0],
+                          results[k].empty() ? Line{s.answer.score, {}} : results[k][0]);
     }
     for (int i : which) {
       Spot& s = spots[std::size_t(i)];
@@ -423,12 +479,16 @@ std::vector<std::string> Texts(const Spot& s) {
   return texts;
 }
 
+std::vector<int> PointsOf(const std::vector<int>& chosen, const std::vector<Spot>& spots) {
+  std::vector<double> difficulty;
+  for (int i : chosen) difficulty.push_back(DifficultyOf(spots[std::size_t(i)]));
+  return Questions::Points(difficulty, TotalPoints);
+}
+
 // The record of the game with its questions at the spots chosen.
 std::vector<std::string> RecordLines(const Game& g, const std::vector<int>& chosen,
                                      const std::vector<Spot>& spots) {
-  std::vector<double> difficulty;
-  for (int i : chosen) difficulty.push_back(DifficultyOf(spots[std::size_t(i)]));
-  const std::vector<int> points = Questions::Points(difficulty, TotalPoints);
+  const std::vector<int> points = PointsOf(chosen, spots);
   std::vector<std::string> lines;
   std::size_t q = 0;
   for (int ply = 0; ply < int(g.moves.size()); ++ply) {
@@ -572,6 +632,23 @@ bool AnalyseSides(std::vector<Game>& games, const std::vector<std::pair<int, Col
   return true;
 }
 
+// Both sides' questions chosen together, for a game where neither side alone makes a quiz.
+void Mix(Game& g, const std::vector<Spot>& spots, int wanted) {
+  Asked& m = g.mixed;
+  m.spots = g.sides[Chess::White].spots;
+  m.spots.insert(m.spots.end(), g.sides[Chess::Black].spots.begin(),
+                 g.sides[Chess::Black].spots.end());
+  std::sort(m.spots.begin(), m.spots.end(),
+            [&](int a, int b) { return spots[std::size_t(a)].ply < spots[std::size_t(b)].ply; });
+  Choose(m, g.preferred, spots, wanted);
+  if (!m.Made()) return;
+  const std::vector<int> points = PointsOf(m.first, spots);
+  int of[2] = {};
+  for (std::size_t q = 0; q < m.first.size(); ++q)
+    of[spots[std::size_t(m.first[q])].before.side] += points[q];
+  g.mixedFacing = of[g.preferred ^ 1] > of[g.preferred] ? Colour(g.preferred ^ 1) : g.preferred;
+}
+
 std::vector<Collection::Sides> SidesOf(const std::vector<Game>& games,
                                        const std::vector<int>& made) {
   std::vector<Collection::Sides> sides;
@@ -583,8 +660,8 @@ std::vector<Collection::Sides> SidesOf(const std::vector<Game>& games,
     const bool firstPage = !Collection::Describe(game.pgn, 1).empty();
     const bool laterPage = !Collection::Describe(game.pgn, Collection::PageGames + 1).empty();
     for (int c = 0; c < 2; ++c) {
-      s.made[c] = game.sides[c].Made() && firstPage;
-      s.laterPage[c] = !game.sides[c].later.empty() && laterPage;
+      s.made[c] = game.Made(Colour(c)) && firstPage;
+      s.laterPage[c] = !game.As(Colour(c)).later.empty() && laterPage;
     }
     sides.push_back(s);
   }
@@ -614,11 +691,20 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
       batch.emplace_back(int(next), games[next].preferred);
     if (!AnalyseSides(games, batch, spots, s, engine, reason))
       return log << "quorvellan-author: " << reason << "\n", 1;
+    // A side that makes no quiz: the other side's questions, alone or beside its own.
+    std::vector<std::pair<int, Colour>> second;
+    for (const auto& [g, side] : batch)
+      if (!games[std::size_t(g)].sides[side].Made()) second.emplace_back(g, Colour(side ^ 1));
+    if (!second.empty() && !AnalyseSides(games, second, spots, s, engine, reason))
+      return log << "quorvellan-author: " << reason << "\n", 1;
+    for (const auto& [g, side] : second)
+      if (!games[std::size_t(g)].sides[side].Made()) Mix(games[std::size_t(g)], spots, s.questions);
     for (const auto& [g, side] : batch) {
       Game& game = games[std::size_t(g)];
-      if (game.sides[side].Made() && int(made.size()) < s.games)
+      const bool any = game.Made(Chess::White) || game.Made(Chess::Black);
+      if (any && int(made.size()) < s.games)
         made.push_back(g);
-      else if (!game.sides[side].Made())
+      else if (!any)
         log << pgn << ":" << game.pgn.line << ": " << Label(game)
             << ": left out: " << game.sides[side].why << "\n";
     }
@@ -642,7 +728,7 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
   std::vector<int> chosenAll;
   for (std::size_t k = 0; k < places.size(); ++k) {
     const Game& game = games[std::size_t(made[std::size_t(places[k].game)])];
-    const Asked& a = game.sides[places[k].side];
+    const Asked& a = game.As(places[k].side);
     const auto& chosen = Collection::LaterPage(int(k) + 1) ? a.later : a.first;
     chosenAll.insert(chosenAll.end(), chosen.begin(), chosen.end());
   }
@@ -656,7 +742,7 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
     const int number = int(k) + 1;
     const Game& game = games[std::size_t(made[std::size_t(places[k].game)])];
     const Colour side = places[k].side;
-    const Asked& a = game.sides[side];
+    const Asked& a = game.As(side);
     const auto& chosen = Collection::LaterPage(number) ? a.later : a.first;
     entries.push_back({game.pgn, RecordLines(game, chosen, spots)});
     descriptions.push_back(Collection::Describe(game.pgn, number));
@@ -664,9 +750,15 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
     fewest = fewest ? std::min(fewest, count) : count, most = std::max(most, count);
     const bool faces = side == (number % 2 ? Chess::White : Chess::Black);
     facing += faces;
+    const bool both = &a == &game.mixed;
+    const std::string why = !game.sides[game.preferred].Made()
+                                ? "too few for " + SideName(game.preferred) + " alone"
+                                : "so that the board faces it";
     log << "game " << number << " of " << places.size() << ": " << Label(game) << ": " << count
-        << " questions for " << SideName(side)
-        << (side != game.preferred ? " (the other side, so that the board faces it)" : "")
+        << " questions for " << (both ? "both sides, the board facing " : "") << SideName(side)
+        << (both                     ? " (" + why + ")"
+            : side != game.preferred ? " (the other side, " + why + ")"
+                                     : "")
         << (faces ? "" : ", the board facing the other way") << "\n";
   }
   for (std::size_t g = 0; g < made.size(); ++g) {
