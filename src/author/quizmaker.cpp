@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <iomanip>
+#include <map>
 #include <set>
 
 #include "author/cache.h"
@@ -93,29 +95,53 @@ class Engine {
       log << "quiz: no cache of engine results" << (why.empty() ? "" : ": " + why) << "\n";
     return true;
   }
+  // The engine's work for one game: its searches, how many came from the cache, the seconds
+  // the others took.
+  struct Work {
+    int searches = 0, cached = 0;
+    double seconds = 0;
+  };
+  // Runs the searches, each made for the game of the same place in `gameOf`.
   bool Run(const std::string& what, const std::vector<Search>& searches,
-           std::vector<Result>& results, std::string& reason) {
+           const std::vector<int>& gameOf, std::vector<Result>& results, std::string& reason) {
     if (searches.empty()) return results.clear(), true;
     const bool terminal = isatty(2);
     Analysis::Cache* kept = cache.IsOpen() ? &cache : nullptr;
-    const std::size_t known = searches.size() - Analysis::Missing(kept, searches).size();
-    std::string line = "quiz: " + what + ": " + std::to_string(searches.size()) + " searches";
+    std::vector<bool> fromEngine(searches.size());
+    for (std::size_t k : Analysis::Missing(kept, searches)) fromEngine[k] = true;
+    const std::size_t known = std::size_t(std::count(fromEngine.begin(), fromEngine.end(), false));
+    std::string line = "quiz: " + what + ": " + std::to_string(searches.size()) +
+                       (searches.size() == 1 ? " search" : " searches");
     if (known) line += ", " + std::to_string(known) + " of them from the cache";
     if (!terminal) log << line << "\n" << std::flush;
     auto progress = [&](int done, int total) {
       if (terminal) std::fprintf(stderr, "\r%s, %d of %d to run ", line.c_str(), done, total);
     };
-    const bool ok = Analysis::RunCached(pool, kept, searches, results, reason, progress);
+    std::vector<double> seconds;
+    const bool ok = Analysis::RunCached(pool, kept, searches, results, reason, progress, &seconds);
     if (terminal) std::fprintf(stderr, "\r%s%*s\n", line.c_str(), 20, "");
+    for (std::size_t k = 0; ok && k < searches.size(); ++k) {
+      Work& w = work[gameOf[k]];
+      ++w.searches, w.seconds += seconds[k];
+      w.cached += !fromEngine[k];
+    }
     return ok;
   }
+  const std::map<int, Work>& Done() const { return work; }
   void Stop() { pool.Stop(); }
 
  private:
   std::ostream& log;
   Analysis::Pool pool;
   Analysis::Cache cache;
+  std::map<int, Work> work;
 };
+
+std::vector<int> GamesOf(const std::vector<Spot>& spots, const std::vector<int>& list) {
+  std::vector<int> games;
+  for (int i : list) games.push_back(spots[std::size_t(i)].game);
+  return games;
+}
 
 std::vector<std::string> Before(const Game& g, int ply) {
   return {g.coords.begin(), g.coords.begin() + ply};
@@ -238,7 +264,7 @@ bool Judge(std::vector<Game>& games, std::vector<Spot>& spots, const std::vector
     for (int i : which)
       if (spots[std::size_t(i)].refused.empty() && wanted(spots[std::size_t(i)]))
         list.push_back(i), searches.push_back(search(spots[std::size_t(i)]));
-    if (!engine.Run(what, searches, results, reason)) return false;
+    if (!engine.Run(what, searches, GamesOf(spots, list), results, reason)) return false;
     for (std::size_t k = 0; k < list.size(); ++k) take(spots[std::size_t(list[k])], results[k]);
     return true;
   };
@@ -349,7 +375,7 @@ bool SearchWrong(std::vector<Game>& games, std::vector<Spot>& spots, const std::
     }
     const std::string tag = ", round " + std::to_string(round) + " (";
     if (!engine.Run(what + " screened" + tag + "depth " + std::to_string(screen) + ")", searches,
-                    results, reason))
+                    GamesOf(spots, list), results, reason))
       return false;
     for (std::size_t k = 0; k < list.size(); ++k)
       if (!results[k].empty())
@@ -362,7 +388,7 @@ bool SearchWrong(std::vector<Game>& games, std::vector<Spot>& spots, const std::
         list.push_back(i), searches.push_back(At(games[std::size_t(s.game)], s, depth, {move}));
     }
     if (!engine.Run(what + " confirmed" + tag + "depth " + std::to_string(depth) + ")", searches,
-                    results, reason))
+                    GamesOf(spots, list), results, reason))
       return false;
     for (std::size_t k = 0; k < list.size(); ++k) {
       Spot& s = spots[std::size_t(list[k])];
@@ -528,7 +554,7 @@ bool SearchThreats(std::vector<Spot>& spots, const std::vector<int>& chosen, int
   }
   std::vector<Result> results;
   if (!engine.Run("threats the answers meet (depth " + std::to_string(depth) + ")", searches,
-                  results, reason))
+                  GamesOf(spots, list), results, reason))
     return false;
   for (std::size_t k = 0; k < list.size(); ++k)
     if (!results[k].empty()) spots[std::size_t(list[k])].threat = results[k][0];
@@ -563,6 +589,21 @@ std::vector<Game> ReadGames(const std::string& pgn, const QuizSettings& s, std::
   return games;
 }
 
+// A spot by the last ply the first question may ask.
+bool Early(const Spot& s) { return s.ply <= FirstQuestionBy - 1; }
+
+bool HasEarly(const Asked& a, const std::vector<Spot>& spots, bool (Spot::*test)() const) {
+  return std::any_of(a.spots.begin(), a.spots.end(), [&](int i) {
+    return Early(spots[std::size_t(i)]) && (spots[std::size_t(i)].*test)();
+  });
+}
+
+std::string NoEarlyQuestion(Colour side) {
+  return "none of " + SideName(side) + "'s moves up to the " +
+         (side == Chess::White ? "15th" : "14th") +
+         " makes a question, and the first must come while the list shows the opening";
+}
+
 // Analyses the side of each game listed and chooses its questions. The wrong candidates,
 // most of the engine's work, are searched first at the most promising spots of a game,
 // enough of them spread through it, and at the others only when those do not make enough
@@ -577,7 +618,31 @@ bool AnalyseSides(std::vector<Game>& games, const std::vector<std::pair<int, Col
     AddSpots(game, g, side, spots);
     for (int i : game.sides[side].spots) list.push_back(i);
   }
-  if (!Judge(games, spots, list, s.depth, engine, reason)) return false;
+  // The first question must come while the list shows the opening: the early spots are judged
+  // first, and a side none of whose early moves makes a question is given up before the
+  // engine looks at the rest of its game. Where no early spot has a tempting wrong candidate,
+  // the early ones are searched for any three.
+  std::vector<int> head, tail;
+  for (int i : list) (Early(spots[std::size_t(i)]) ? head : tail).push_back(i);
+  if (!Judge(games, spots, head, s.depth, engine, reason)) return false;
+  if (!SearchWrong(games, spots, head, s.depth, "opening wrong candidates", engine, reason))
+    return false;
+  std::vector<int> wide;
+  for (const auto& [g, side] : which)
+    if (!HasEarly(games[std::size_t(g)].sides[side], spots, &Spot::Good))
+      for (int i : games[std::size_t(g)].sides[side].spots)
+        if (Spot& sp = spots[std::size_t(i)]; Early(sp) && sp.refused.empty())
+          sp.wide = true, wide.push_back(i);
+  if (!SearchWrong(games, spots, wide, s.depth, "more opening wrong candidates", engine, reason))
+    return false;
+  for (const auto& [g, side] : which) {
+    Asked& a = games[std::size_t(g)].sides[side];
+    if (!a.why.empty() || HasEarly(a, spots, &Spot::Sound)) continue;
+    a.why = NoEarlyQuestion(side);
+    for (int i : a.spots)
+      if (spots[std::size_t(i)].refused.empty()) spots[std::size_t(i)].refused = a.why;
+  }
+  if (!Judge(games, spots, tail, s.depth, engine, reason)) return false;
   const int enough = std::max(2 * s.questions, s.questions + 6);
   std::vector<int> first, rest;
   for (const auto& [g, side] : which) {
@@ -590,6 +655,7 @@ bool AnalyseSides(std::vector<Game>& games, const std::vector<std::pair<int, Col
     // Too few, or none early enough: the side makes no quiz whatever its wrong candidates.
     const auto picked = Questions::Spread(choices, enough, FirstQuestionBy - 1);
     Asked& a = games[std::size_t(g)].sides[side];
+    if (!a.why.empty()) continue;
     if (int(open.size()) < Questions::MinQuestions || picked.empty()) {
       a.why = picked.empty() && !open.empty()
                   ? TooLate(spots[std::size_t(open[0])], side)
@@ -605,8 +671,7 @@ bool AnalyseSides(std::vector<Game>& games, const std::vector<std::pair<int, Col
   if (!SearchWrong(games, spots, first, s.depth, "wrong candidates", engine, reason)) return false;
   // Where the first spots make too few questions, or none early enough, the others are
   // searched too: a side is given up only once all of its spots are known, so that why it
-  // makes no quiz does not depend on how many questions were wanted. Where no early spot has
-  // a tempting wrong candidate, the early ones are searched for any three.
+  // makes no quiz does not depend on how many questions were wanted.
   std::vector<int> more;
   for (const auto& [g, side] : which) {
     const auto& own = games[std::size_t(g)].sides[side].spots;
@@ -618,12 +683,9 @@ bool AnalyseSides(std::vector<Game>& games, const std::vector<std::pair<int, Col
       early = early || (o.Good() && o.ply <= FirstQuestionBy - 1);
     }
     if (good >= s.questions && early) continue;
-    for (int j : own) {
-      Spot& o = spots[std::size_t(j)];
-      if (!o.refused.empty() || o.Good()) continue;
-      o.wide = !early && o.ply <= FirstQuestionBy - 1;
-      if (o.wide || std::count(rest.begin(), rest.end(), j)) more.push_back(j);
-    }
+    for (int j : own)
+      if (spots[std::size_t(j)].refused.empty() && std::count(rest.begin(), rest.end(), j))
+        more.push_back(j);
   }
   if (!SearchWrong(games, spots, more, s.depth, "more wrong candidates", engine, reason))
     return false;
@@ -666,6 +728,23 @@ std::vector<Collection::Sides> SidesOf(const std::vector<Game>& games,
     sides.push_back(s);
   }
   return sides;
+}
+
+// The engine's work game by game, and over the run.
+void TellWork(const std::vector<Game>& games, const std::map<int, Engine::Work>& done,
+              std::ostream& log) {
+  Engine::Work all;
+  auto line = [&](const std::string& what, const Engine::Work& w) {
+    log << "engine work: " << what << ": " << w.searches << " searches";
+    if (w.cached) log << " (" << w.cached << " from the cache)";
+    log << ", " << std::fixed << std::setprecision(1) << w.seconds << " s\n";
+    log.unsetf(std::ios::fixed);
+  };
+  for (const auto& [g, w] : done) {
+    line(Label(games[std::size_t(g)]), w);
+    all.searches += w.searches, all.cached += w.cached, all.seconds += w.seconds;
+  }
+  line("all games", all);
 }
 
 }  // namespace
@@ -768,6 +847,7 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
       log << pgn << ":" << games[std::size_t(made[g])].pgn.line << ": "
           << Label(games[std::size_t(made[g])]) << ": left out: no place in the list\n";
   }
+  TellWork(games, engine.Done(), log);
   if (entries.empty()) return log << "quorvellan-author: no game makes a quiz\n", 1;
   if (!Collection::WriteFolder(s.out, entries, descriptions, fewest, most, reason))
     return log << "quorvellan-author: " << reason << "\n", 1;
