@@ -134,8 +134,7 @@ bool ReadAnswer(const WordList&, const std::string& argument, Step& step, std::s
 bool ReadPanelClick(const WordList& words, Step& step, std::string& error) {
   step.op = Op::PanelClick;
   return (words.size() == 4 && WholeNumber(words[2], step.x) && WholeNumber(words[3], step.y) &&
-          step.x >= 0 && step.x < Host::SideWidth && step.y >= 0 &&
-          step.y < Host::ScreenHeight) ||
+          step.x >= 0 && step.x < Host::SideWidth && step.y >= 0 && step.y < Host::ScreenHeight) ||
          Refuse(error, "panel click expects X Y within the 320 x 350 panel");
 }
 
