@@ -45,7 +45,7 @@ struct Question {
   // threat that the answer may meet.
   Analysis::Line threat;
   std::vector<std::string> next;  // the moves of the next question, as the quiz shows them
-  int lost = 0;  // the piece type the opponent's last move captured, 0 for none
+  int lost = 0;                   // the piece type the opponent's last move captured, 0 for none
 };
 
 // The explanation, at most 77 characters, naming as a move none of the next question's

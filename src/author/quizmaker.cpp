@@ -37,7 +37,7 @@ struct Spot {
   Chess::Position before;
   std::string played;  // in coordinates
   int capturedOn = Chess::NoSquare;
-  int lost = 0;  // the piece type the opponent's last move captured
+  int lost = 0;         // the piece type the opponent's last move captured
   std::string refused;  // why it is no question; "" while it may be one
   Result shallow, best;
   Line answer;                     // the answer's line: the best move's, or its own search's

@@ -100,7 +100,7 @@ const Case Cases[] = {
      Moves(Cp(-130), "d8e7 c6d7 c8d7 e1g1"),
      {},
      {},
-     "dxc6 keeps the balance; Qe7 loses a pawn: Bxd7+ Bxd7",
+     "dxc6 opens the d-file for the queen; Qe7 loses a pawn: Bxd7+ Bxd7",
      Chess::Knight},
     {"a wrong move that walks into a fork",
      "r3k2r/pp3ppp/8/1N6/8/8/PPP2PPP/4K2R b K - 0 1",
@@ -156,6 +156,9 @@ const Motif Motifs[] = {
     {"a passed pawn that runs", "4k3/8/8/3P4/8/8/8/4K3 w - - 0 1", "d5d6",
      "pushes the passed pawn to d6"},
     {"a guard taken away", Ruy, "b5c6", "removes the guard of the pawn on e5"},
+    {"a pawn opening a bishop's diagonal",
+     "rn1qkbnr/ppp1pppp/8/3p4/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "e2e3",
+     "opens the diagonal of the bishop on f1"},
     {"a rook to the open file", "4k3/pp4pp/8/8/8/8/PP4PP/R3K3 w - - 0 1", "a1d1",
      "takes the open d-file"},
 };

@@ -58,6 +58,29 @@ TEST(Quiz, MakesAFolderCheckPassesAndTellsWhyGamesAreLeftOut) {
   EXPECT_EQ(Author("check quiz", scratch).out, "no problems found\n");
 }
 
+// Every search starts from a cleared hash: the folder is the same byte for byte whatever the
+// number of engines, each run from a cache of its own.
+TEST(Quiz, WritesTheSameFolderWhateverTheEngines) {
+  if (!EngineInstalled()) GTEST_SKIP() << "stockfish is not installed: quiz not tried";
+  const AuthorTest::ScratchFolder scratch;
+  const std::string pgn = Fixtures + "/collection.pgn";
+  for (const char* threads : {"1", "3"}) {
+    setenv("XDG_CACHE_HOME", (scratch / ("cache" + std::string(threads))).c_str(), 1);
+    const auto run = Author(
+        std::string("quiz --depth 6 --threads ") + threads + " --out quiz" + threads + " " + pgn,
+        scratch);
+    ASSERT_EQ(run.status, 0) << run.err;
+  }
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(scratch / "quiz1"))
+    names.push_back(entry.path().filename().string());
+  ASSERT_GE(names.size(), 6u);
+  for (const auto& name : names)
+    EXPECT_EQ(AuthorTest::Slurp(scratch / "quiz1" / name),
+              AuthorTest::Slurp(scratch / "quiz3" / name))
+        << name;
+}
+
 TEST(Quiz, LeavesAFolderWithThePlayersFilesAlone) {
   const AuthorTest::ScratchFolder scratch;
   std::filesystem::create_directories(scratch / "played");
