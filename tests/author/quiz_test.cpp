@@ -35,13 +35,14 @@ TEST(Quiz, MakesAFolderCheckPassesAndTellsWhyGamesAreLeftOut) {
            ":56: comment never closed: left out: the PGN cannot be read\n",
        })
     EXPECT_TRUE(Has(run.err, pgn + line)) << line << "\n" << run.err;
-  EXPECT_TRUE(
-      Has(run.err, "game 1 of 2: Kasparov-Topalov (Wijk aan Zee NED 1999): 8 questions for White\n"))
+  EXPECT_TRUE(Has(run.err,
+                  "game 1 of 2: Kasparov-Topalov (Wijk aan Zee NED 1999): 8 questions for White\n"))
       << run.err;
   const auto check = Author("check quiz", scratch);
   EXPECT_EQ(check.out, "no problems found\n") << check.out;
   EXPECT_TRUE(Has(AuthorTest::Slurp(scratch / "quiz" / "rategame.txt"),
-                  "01kastop.txt\r\n01   Kasparov-Topalov        Wijk aan      1999     1-0\r\n"));
+                  "01kastop.txt\r\n01   Kasparov-Topalov        Wijk\xa0"
+                  "aan\xa0Zee  1999     1-0\r\n"));
 
   // Made again with other settings: what was searched before comes from the cache.
   const auto again = Quiz("--questions 7 --out quiz " + pgn, scratch);
