@@ -428,10 +428,16 @@ std::string Describe(const PgnGame& game, int number) {
   for (int squeeze = 0; squeeze < 2; ++squeeze) {
     std::string w = squeeze ? Squeezed(white) : white, b = squeeze ? Squeezed(black) : black;
     FitPair(w, b, PlayersWidth);
-    // The heading shows six words: fewer words of the place until they fit.
+    // The heading shows one word a row and the year under the place: the place's words joined
+    // by no-break spaces (drawn blank) first, then fewer words of the place until they fit.
+    std::string joined = place;
+    std::replace(joined.begin(), joined.end(), ' ', '\xa0');
+    std::vector<std::string> places{joined};
     for (std::string p = place; !p.empty(); p = p == "?"                  ? ""
                                                 : DropLastWord(p).empty() ? "?"
-                                                                          : DropLastWord(p)) {
+                                                                          : DropLastWord(p))
+      if (p != joined) places.push_back(p);
+    for (const std::string& p : places) {
       std::string text = Number(number);
       Column(text, w + "-" + b, 6);
       Column(text, p, 30);

@@ -32,14 +32,15 @@ struct Described {
 };
 
 const Described Descriptions[] = {
-    {"an ordinary game, its place cut to the heading's six words",
+    {"an ordinary game, its place kept in one heading word by no-break spaces",
      {{"White", "Kasparov, Garry"},
       {"Black", "Topalov, Veselin"},
       {"Site", "Wijk aan Zee NED"},
       {"Date", "1999.01.20"}},
      "1-0",
      7,
-     "07   Kasparov-Topalov        Wijk aan      1999     1-0",
+     "07   Kasparov-Topalov        Wijk\xa0"
+     "aan\xa0Zee  1999     1-0",
      "07kastop.txt"},
     {"a draw and long names cut to the column",
      {{"White", "Mamedyarov, Shakhriyar"},
@@ -57,7 +58,8 @@ const Described Descriptions[] = {
       {"Date", "1976"}},
      "0-1",
      12,
-     "12   Ljubojevic-Andersson    Wijk aan      1976     0-1",
+     "12   Ljubojevic-Andersson    Wijk\xa0"
+     "aan\xa0Zee  1976     0-1",
      "12ljuand.txt"},
     {"names of two words each run together to fit the heading",
      {{"White", "Milner-Barry, Stuart"},
