@@ -352,6 +352,12 @@ std::string Letters3(const std::string& name, std::size_t count) {
 
 std::string Number(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
+// A name a file gives may lead anywhere: only a bare name of the folder is one of its files.
+bool IsBareName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of("/\\:") == std::string::npos;
+}
+
 // The files a quiz writes, read from the catalogue of one written before.
 std::set<std::string> QuizFiles(const std::string& folder) {
   std::set<std::string> files = {Catalogue, Fame, "rateintr.txt", "notation.txt", "hints.txt"};
@@ -361,8 +367,8 @@ std::set<std::string> QuizFiles(const std::string& folder) {
   for (int item = 0; at < text.size(); ++item) {
     auto end = text.find("\r\n", at);
     if (end == std::string::npos) end = text.size();
-    if (item % 2 == 0)
-      files.insert({text.substr(at, end - at), Journal::LinesName(text.substr(at, end - at))});
+    const std::string name = text.substr(at, end - at);
+    if (item % 2 == 0 && IsBareName(name)) files.insert({name, Journal::LinesName(name)});
     at = end + 2;
   }
   return files;
@@ -506,8 +512,7 @@ bool WriteFolder(const std::string& folder, const std::vector<Entry>& entries,
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const std::string name = RecordName(entries[i].game, int(i) + 1);
     if (!write(name, RecordText(entries[i].lines))) return false;
-    if (!entries[i].linesText.empty() &&
-        !write(Journal::LinesName(name), entries[i].linesText))
+    if (!entries[i].linesText.empty() && !write(Journal::LinesName(name), entries[i].linesText))
       return false;
     catalogue += name + "\r\n" + descriptions[i] + "\r\n";
   }
