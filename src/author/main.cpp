@@ -19,6 +19,7 @@
 #include "author/record.h"
 #include "author/review.h"
 #include "author/system.h"
+#include "host/common/escape.h"
 
 namespace Author {
 
@@ -90,8 +91,8 @@ bool WriteLines(const Options& o, const PgnGame& game, const std::vector<Questio
   const std::string path = Analysis::CachePath();
   bool ok = pool.Start(engine, engines, o.hash, reason);
   if (ok && !path.empty()) cache.Open(path, pool, ignored);  // without one, all is searched
-  ok = ok && Analysis::RunCached(pool, cache.IsOpen() ? &cache : nullptr, searches, results,
-                                 reason);
+  ok =
+      ok && Analysis::RunCached(pool, cache.IsOpen() ? &cache : nullptr, searches, results, reason);
   const auto asked = ok ? Lines::FromResults(questions, results) : std::vector<Lines::Asked>();
   ok = ok && WriteFileWhole(o.lines, Lines::Text(Lines::SourceTags(game), asked), reason);
   if (!ok) std::cerr << o.lines << ": " << reason << "\n";
@@ -342,6 +343,7 @@ int Check(const Options& o) {
 }  // namespace Author
 
 int main(int argc, char** argv) {
+  Host::EscapeStandardError();
   Author::Options o;
   std::string error;
   if (!Author::ParseOptions(argc, argv, o, error)) {
