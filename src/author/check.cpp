@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "author/lines.h"
 #include "author/system.h"
 #include "host/i_files.h"
 #include "host/play_files.h"
@@ -237,9 +238,10 @@ void CheckFolder(Report& report) {
     for (int g = 1; g <= count; ++g) {
       CheckDescription(catalogue, 2 * g, descriptions[g], g, g > GamesPerPage, report);
       RecordChecker checker(names[g], report);
-      if (IsFile(names[g]))
+      if (IsFile(names[g])) {
         CheckRecordFile(names[g], checker);
-      else
+        Lines::Check(names[g], checker.questions, report);
+      } else
         report.Add(catalogue, 2 * g - 1, "the record \"" + names[g] + "\" is missing");
     }
   }

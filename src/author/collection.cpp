@@ -10,6 +10,7 @@
 #include "author/system.h"
 #include "host/common/text.h"
 #include "host/play_files.h"
+#include "journal/lines.h"
 
 namespace Author::Collection {
 
@@ -286,14 +287,26 @@ std::string PlainTag(const PgnGame& game, const std::string& tag) {
   return text.find_first_not_of("?-. ") == std::string::npos ? "" : text;
 }
 
-// A player's surname: the part before the comma, else the last word ("Garry Kasparov").
+}  // namespace
+
 std::string Player(const PgnGame& game, const std::string& tag) {
-  const std::string name = Tag(game, tag);
+  std::string name = Tag(game, tag);
+  // A remark in brackets, as in "Deep Blue (Computer)", is no part of the name; nor is a name
+  // of a program with its version ("Stockfish 15.1") a first name and a surname.
+  const bool remark = name.find('(') != std::string::npos;
+  for (auto open = name.find('('); open != std::string::npos; open = name.find('(')) {
+    const auto close = name.find(')', open);
+    name.erase(open, close == std::string::npos ? std::string::npos : close - open + 1);
+  }
   std::string surname = Plain(Surname(name));
-  if (name.find(',') == std::string::npos && surname.find(' ') != std::string::npos)
+  const bool version = surname.find_first_of("0123456789") != std::string::npos;
+  if (name.find(',') == std::string::npos && surname.find(' ') != std::string::npos && !remark &&
+      !version)
     surname = surname.substr(surname.rfind(' ') + 1);
   return surname.empty() || surname == "?" ? "NN" : surname;
 }
+
+namespace {
 
 // Two names cut so that both fit `width` characters with the hyphen, the longer first.
 void FitPair(std::string& a, std::string& b, std::size_t width) {
@@ -345,7 +358,8 @@ std::set<std::string> QuizFiles(const std::string& folder) {
   for (int item = 0; at < text.size(); ++item) {
     auto end = text.find("\r\n", at);
     if (end == std::string::npos) end = text.size();
-    if (item % 2 == 0) files.insert(text.substr(at, end - at));
+    if (item % 2 == 0)
+      files.insert({text.substr(at, end - at), Journal::LinesName(text.substr(at, end - at))});
     at = end + 2;
   }
   return files;
@@ -489,6 +503,8 @@ bool WriteFolder(const std::string& folder, const std::vector<Entry>& entries,
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const std::string name = RecordName(entries[i].game, int(i) + 1);
     if (!write(name, RecordText(entries[i].lines))) return false;
+    if (!entries[i].linesText.empty() && !write(Journal::LinesName(name), entries[i].linesText))
+      return false;
     catalogue += name + "\r\n" + descriptions[i] + "\r\n";
   }
   std::string fame;

@@ -11,6 +11,7 @@
 #include "author/check.h"
 #include "author/collection.h"
 #include "author/explain.h"
+#include "author/lines.h"
 #include "author/questions.h"
 #include "author/record.h"
 #include "author/rules.h"
@@ -44,7 +45,10 @@ struct Spot {
   std::vector<std::pair<std::string, Line>> deep;
   std::vector<Questions::Wrong> wrong;
   Line threat;
+  bool wide = false;  // wrong candidates searched whether they tempt or not
   bool Good() const { return refused.empty() && Questions::Complete(wrong); }
+  // Three wrong candidates, though none may tempt: a question still, where the game needs it.
+  bool Sound() const { return refused.empty() && wrong.size() == std::size_t(Questions::Wrongs); }
 };
 
 // A game asked for one side: its spots and the questions chosen among the good ones.
@@ -111,6 +115,23 @@ Search At(const Game& g, const Spot& s, int depth, std::vector<std::string> only
   return {"", Before(g, s.ply), depth, 1, std::move(only)};
 }
 
+// "7." or "7..." for the move of the side to move.
+std::string MoveNumber(const Chess::Position& pos) {
+  return std::to_string(pos.fullmoves) + (pos.side == Chess::White ? "." : "...");
+}
+
+// Why a PGN move cannot be played, told for what it is: a null move, a move in coordinates
+// ("g1f3", legal but no SAN), else the reason the SAN reader gives.
+std::string Unreadable(Chess::Position pos, const std::string& text, const std::string& reason) {
+  if (text == "Z0" || text == "--" || text == "0000" || text == "@@@@")
+    return "a null move, which no player can play";
+  Chess::Move m;
+  std::string ignored;
+  if (Chess::FromCoordinate(pos, text, m, ignored))
+    return "written in coordinates, not SAN (" + Chess::ToSan(pos, m) + ")";
+  return reason;
+}
+
 // The game's moves replayed; false, with the PGN line and reason, when it is no standard game
 // the quiz can show.
 bool Replay(Game& g, const std::string& pgn, std::ostream& log) {
@@ -132,10 +153,17 @@ bool Replay(Game& g, const std::string& pgn, std::ostream& log) {
   for (const PgnMove& pm : p.moves) {
     Chess::Move m;
     std::string reason;
-    if (!Chess::FromSan(pos, pm.san, m, reason))
-      return leaveOut(pm.line, "illegal move " + std::to_string(pos.fullmoves) +
-                                   (pos.side == Chess::White ? "." : "...") + pm.san + ": " +
-                                   reason);
+    if (!Chess::FromSan(pos, pm.san, m, reason)) {
+      const std::string move = MoveNumber(pos) + pm.san;
+      const std::string why = Unreadable(pos, pm.san, reason);
+      // The moves before it are a game still, when enough of them are left to ask.
+      if (pos.fullmoves < Questions::FirstMove + Questions::MinQuestions)
+        return leaveOut(pm.line,
+                        (why == reason ? "illegal move " : "unreadable move ") + move + ": " + why);
+      log << pgn << ":" << pm.line << ": " << g.title << ": cut at " << move << " (" << why
+          << "): its moves before it are used\n";
+      break;
+    }
     g.moves.push_back(m);
     g.coords.push_back(Chess::ToCoordinate(m));
     Chess::Undo undo;
@@ -149,9 +177,11 @@ void AddSpots(Game& g, int index, Colour side, std::vector<Spot>& spots) {
   Chess::Position pos;
   pos.SetStart();
   int capturedOn = Chess::NoSquare;
+  std::set<std::string> seen;  // a position met again is asked at most once
   for (int ply = 0; ply < int(g.moves.size()) && ply <= LastPly; ++ply) {
     const Chess::Move m = g.moves[std::size_t(ply)];
-    if (pos.side == side && pos.fullmoves >= Questions::FirstMove) {
+    const bool again = !seen.insert(Questions::PositionKey(pos)).second;
+    if (pos.side == side && pos.fullmoves >= Questions::FirstMove && !again) {
       Spot s;
       s.game = index, s.ply = ply, s.before = pos, s.played = g.coords[std::size_t(ply)];
       s.capturedOn = capturedOn;
@@ -169,6 +199,7 @@ void AddSpots(Game& g, int index, Colour side, std::vector<Spot>& spots) {
 // and a tempting one is found or may still be (the tempting moves are searched first).
 bool Searching(const Spot& s) {
   if (Questions::Complete(s.wrong) || s.searched >= s.order.size()) return false;
+  if (s.wide) return s.wrong.size() < std::size_t(Questions::Wrongs);
   if (std::any_of(s.wrong.begin(), s.wrong.end(), [](const auto& w) { return w.tempting; }))
     return true;
   for (const auto& line : s.shallow)
@@ -177,13 +208,13 @@ bool Searching(const Spot& s) {
   return false;
 }
 
-std::vector<std::string> AllBut(Chess::Position pos, const std::string& played) {
-  Chess::Move list[Chess::MaxMoves];
-  std::vector<std::string> moves;
-  const int n = pos.LegalMoves(list);
-  for (int i = 0; i < n; ++i)
-    if (Chess::ToCoordinate(list[i]) != played) moves.push_back(Chess::ToCoordinate(list[i]));
-  return moves;
+// The move played takes back on the square where the opponent's last move captured.
+bool TakesBack(const Spot& s) {
+  Chess::Position pos = s.before;
+  Chess::Move m;
+  std::string reason;
+  return Chess::FromCoordinate(pos, s.played, m, reason) && m.to == s.capturedOn &&
+         pos.IsCapture(m);
 }
 
 // The engine's judgement of the spots, stage by stage; each stage searches only the spots
@@ -210,7 +241,7 @@ bool Judge(std::vector<Game>& games, std::vector<Spot>& spots, const std::vector
           },
           [](Spot& s, const Result& r) {
             s.shallow = r;
-            s.refused = Questions::ShallowVerdict(s.before, s.played, s.capturedOn, r);
+            s.refused = Questions::ShallowVerdict(s.before, s.played, r);
           }))
     return false;
   const std::string deep = " (depth " + std::to_string(depth) + ")";
@@ -234,11 +265,23 @@ bool Judge(std::vector<Game>& games, std::vector<Spot>& spots, const std::vector
                                   : Questions::AnswerVerdict(s.before, s.best, r[0].score);
           }))
     return false;
+  // Whether the answer is forced, and a real decision: the best of the other moves (a
+  // recapture beside the other moves that take back there).
+  auto others = [](const Spot& s) { return Questions::Others(s.before, s.played, s.capturedOn); };
+  auto forcedOrBest = [&](const Spot& s) { return isBest(s) || TakesBack(s); };
+  for (int i : which) {
+    Spot& s = spots[std::size_t(i)];
+    if (s.refused.empty() && others(s).empty())
+      s.refused =
+          Questions::DeepVerdict(s.before, s.played, s.capturedOn, s.shallow, s.answer.score, {});
+  }
   if (!stage(
-          "the best other move" + deep, isBest,
-          [&](const Spot& s) { return At(game(s), s, depth, AllBut(s.before, s.played)); },
+          "the best other move" + deep, forcedOrBest,
+          [&](const Spot& s) { return At(game(s), s, depth, others(s)); },
           [](Spot& s, const Result& r) {
             s.decision = Questions::RealDecision(s.answer.score, r);
+            s.refused = Questions::DeepVerdict(s.before, s.played, s.capturedOn, s.shallow,
+                                               s.answer.score, r);
           }))
     return false;
   for (int i : which) {
@@ -277,13 +320,6 @@ bool SearchWrong(std::vector<Game>& games, std::vector<Spot>& spots, const std::
       if (s.refused.empty()) s.wrong = Questions::ChooseWrong(s.answer.score, s.shallow, s.deep);
     }
   }
-  for (int i : which) {
-    Spot& s = spots[std::size_t(i)];
-    if (s.refused.empty() && !Questions::Complete(s.wrong))
-      s.refused = s.wrong.size() < std::size_t(Questions::Wrongs)
-                      ? "fewer than three moves lose 10 points against it"
-                      : "no tempting move loses 10 points against it";
-  }
   return true;
 }
 
@@ -318,40 +354,61 @@ double DifficultyOf(const Spot& s) {
   return Questions::Difficulty(s.shallow[0].score, shallowAnswer, s.wrong[0].loss);
 }
 
+// The good spots of a side, in the order of the game.
+std::vector<int> CandidatesGood(const Asked& a, const std::vector<Spot>& spots) {
+  std::vector<int> good;
+  for (int i : a.spots)
+    if (spots[std::size_t(i)].Good()) good.push_back(i);
+  return good;
+}
+
 std::string TooLate(const Spot& first, Colour side) {
   return "its first good question for " + SideName(side) + ", at move " +
          std::to_string(first.before.fullmoves) + ", comes after the opening the list can show (" +
          (side == Chess::White ? "White's 15th move" : "Black's 14th move") + ")";
 }
 
+// The spots a side's questions are chosen among: the good ones and, where none comes by ply
+// `firstBy`, the worthiest sound one that does, so that an early question without a tempting
+// wrong candidate is asked rather than the game lost.
+std::vector<int> Candidates(const Asked& a, const std::vector<Spot>& spots, int firstBy) {
+  std::vector<int> good = CandidatesGood(a, spots);
+  if (!good.empty() && spots[std::size_t(good[0])].ply <= firstBy) return good;
+  int early = -1;
+  for (int i : a.spots) {
+    const Spot& s = spots[std::size_t(i)];
+    if (s.Sound() && s.ply <= firstBy && (early < 0 || Worth(s) > Worth(spots[std::size_t(early)])))
+      early = i;
+  }
+  if (early >= 0) good.insert(good.begin(), early);
+  return good;
+}
+
 // Chooses the questions of a side among its good spots.
 void Choose(Asked& a, Colour side, const std::vector<Spot>& spots, int wanted) {
-  std::vector<Questions::Choice> choices;
-  std::vector<int> good;
-  for (int i : a.spots)
-    if (spots[std::size_t(i)].Good()) {
-      good.push_back(i);
-      choices.push_back({spots[std::size_t(i)].ply, Worth(spots[std::size_t(i)])});
-    }
   a.first.clear(), a.later.clear();
-  if (good.empty() && !a.why.empty()) return;  // refused before its wrong candidates
-  if (int(good.size()) < Questions::MinQuestions) {
-    a.why = "only " + std::to_string(good.size()) + " good question" +
-            (good.size() == 1 ? "" : "s") + " for " + SideName(side) +
-            ": 50 points in digits of 1 to 9 need at least six";
-    return;
-  }
-  auto spotsOf = [&](const std::vector<int>& plies) {
+  const std::vector<int> all = CandidatesGood(a, spots);
+  if (all.empty() && !a.why.empty()) return;  // refused before its wrong candidates
+  // Until the first question each half-move is a record line, half-move p on line p + 1.
+  auto choose = [&](int firstBy) {
+    const std::vector<int> good = Candidates(a, spots, firstBy);
+    if (int(good.size()) < Questions::MinQuestions) return std::vector<int>{};
+    std::vector<Questions::Choice> choices;
+    for (int i : good) choices.push_back({spots[std::size_t(i)].ply, Worth(spots[std::size_t(i)])});
     std::vector<int> chosen;
-    for (int ply : plies)
+    for (int ply : Questions::Spread(choices, wanted, firstBy))
       for (int i : good)
         if (spots[std::size_t(i)].ply == ply) chosen.push_back(i);
     return chosen;
   };
-  // Until the first question each half-move is a record line, half-move p on line p + 1.
-  a.first = spotsOf(Questions::Spread(choices, wanted, FirstQuestionBy - 1));
-  a.later = spotsOf(Questions::Spread(choices, wanted, OlympiadFirstQuestionBy - 1));
-  if (a.first.empty()) a.why = TooLate(spots[std::size_t(good[0])], side);
+  a.first = choose(FirstQuestionBy - 1);
+  a.later = choose(OlympiadFirstQuestionBy - 1);
+  if (!a.first.empty()) return;
+  if (int(all.size()) < Questions::MinQuestions)
+    a.why = "only " + std::to_string(all.size()) + " good question" + (all.size() == 1 ? "" : "s") +
+            " for " + SideName(side) + ": 50 points in digits of 1 to 9 need at least six";
+  else
+    a.why = TooLate(spots[std::size_t(all[0])], side);
 }
 
 std::string CandidateOf(const Spot& s, const std::string& move) {
@@ -365,6 +422,22 @@ std::vector<std::string> Texts(const Spot& s) {
   std::vector<std::string> texts{CandidateOf(s, s.played)};
   for (const auto& w : s.wrong) texts.push_back(CandidateOf(s, w.move));
   return texts;
+}
+
+// The lines file of the game: each candidate's line from its search, the answer's first.
+std::string LinesText(const Game& g, const std::vector<int>& chosen,
+                      const std::vector<Spot>& spots) {
+  std::vector<Lines::Asked> asked;
+  for (int i : chosen) {
+    const Spot& s = spots[std::size_t(i)];
+    Lines::Asked a;
+    a.before = s.before, a.lines[1] = s.answer;
+    const auto texts = Texts(s);
+    for (int k = 1; k <= CandidateWidth; ++k) a.texts[k] = texts[std::size_t(k - 1)];
+    for (int k = 2; k <= CandidateWidth; ++k) a.lines[k] = s.wrong[std::size_t(k - 2)].line;
+    asked.push_back(a);
+  }
+  return Lines::Text(Lines::SourceTags(g.pgn), asked);
 }
 
 // The record of the game with its questions at the spots chosen.
@@ -419,8 +492,11 @@ bool SearchThreats(std::vector<Spot>& spots, const std::vector<int>& chosen, int
   return true;
 }
 
+// "Kasparov-Topalov (Wijk aan Zee NED 1999)"; "(1999)" when the place is unknown.
 std::string Label(const Game& g) {
-  return g.title + " (" + Collection::Plain(Tag(g.pgn, "Site")) + " " + Year(g.pgn) + ")";
+  std::string place = Collection::Plain(Tag(g.pgn, "Site"));
+  if (place.find_first_not_of("?-. ") == std::string::npos) place.clear();
+  return g.title + " (" + (place.empty() ? "" : place + " ") + Year(g.pgn) + ")";
 }
 
 // The games read from the PGN file; the unreadable ones reported.
@@ -436,8 +512,7 @@ std::vector<Game> ReadGames(const std::string& pgn, const QuizSettings& s, std::
   for (auto& p : read) {
     Game g;
     g.pgn = p;
-    g.title = Collection::Plain(Surname(Tag(p, "White"))) + "-" +
-              Collection::Plain(Surname(Tag(p, "Black")));
+    g.title = Collection::Player(p, "White") + "-" + Collection::Player(p, "Black");
     g.preferred =
         s.side == Chess::Black || (s.side < 0 && p.result == "0-1") ? Chess::Black : Chess::White;
     if (Replay(g, pgn, log)) games.push_back(g);
@@ -485,14 +560,27 @@ bool AnalyseSides(std::vector<Game>& games, const std::vector<std::pair<int, Col
           .push_back(i);
   }
   if (!SearchWrong(games, spots, first, s.depth, "wrong candidates", engine, reason)) return false;
-  // Where the first spots make too few questions, the others are searched too.
+  // Where the first spots make too few questions, or none early enough, the others are
+  // searched too: a side is given up only once all of its spots are known, so that why it
+  // makes no quiz does not depend on how many questions were wanted. Where no early spot has
+  // a tempting wrong candidate, the early ones are searched for any three.
   std::vector<int> more;
-  for (int i : rest) {
-    const Spot& r = spots[std::size_t(i)];
+  for (const auto& [g, side] : which) {
+    const auto& own = games[std::size_t(g)].sides[side].spots;
     int good = 0;
-    for (int j : games[std::size_t(r.game)].sides[r.before.side].spots)
-      good += spots[std::size_t(j)].Good();
-    if (good < s.questions) more.push_back(i);
+    bool early = false;
+    for (int j : own) {
+      const Spot& o = spots[std::size_t(j)];
+      good += o.Good();
+      early = early || (o.Good() && o.ply <= FirstQuestionBy - 1);
+    }
+    if (good >= s.questions && early) continue;
+    for (int j : own) {
+      Spot& o = spots[std::size_t(j)];
+      if (!o.refused.empty() || o.Good()) continue;
+      o.wide = !early && o.ply <= FirstQuestionBy - 1;
+      if (o.wide || std::count(rest.begin(), rest.end(), j)) more.push_back(j);
+    }
   }
   if (!SearchWrong(games, spots, more, s.depth, "more wrong candidates", engine, reason))
     return false;
@@ -590,7 +678,7 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
     const Colour side = places[k].side;
     const Asked& a = game.sides[side];
     const auto& chosen = Collection::LaterPage(number) ? a.later : a.first;
-    entries.push_back({game.pgn, RecordLines(game, chosen, spots)});
+    entries.push_back({game.pgn, RecordLines(game, chosen, spots), LinesText(game, chosen, spots)});
     descriptions.push_back(Collection::Describe(game.pgn, number));
     const int count = int(chosen.size());
     fewest = fewest ? std::min(fewest, count) : count, most = std::max(most, count);
@@ -611,8 +699,8 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
   if (entries.empty()) return Refuse(log, "no game makes a quiz");
   if (!Collection::WriteFolder(s.out, entries, descriptions, fewest, most, reason))
     return Refuse(log, reason);
-  log << "quiz: " << entries.size() << " games written to " << s.out << ", " << facing
-      << " with the board facing the side asked\n";
+  log << "quiz: " << entries.size() << (entries.size() == 1 ? " game" : " games") << " written to "
+      << s.out << ", " << facing << " with the board facing the side asked\n";
   const std::string here = std::filesystem::current_path().string();
   Report report;
   if (ChangeFolder(s.out, reason)) CheckFolder(report), ChangeFolder(here, reason);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
 
 #include "support/quiz_game.h"
@@ -108,6 +109,51 @@ TEST_F(Records, EachFinishedGameAddsAHistoryLineAndAReviewThatPgnExtractReads) {
   EXPECT_NE(second.find("[Event \"Olympiad 1956\"] [Site \"?\"] [Date \"1956.??.??\"]"),
             std::string::npos)
       << second;
+}
+
+// With the lines file beside the record, the review carries the engine's line after the game's
+// move at every question and the line after the player's move where it was wrong, as
+// variations; and the source game's own tags.
+TEST_F(Records, TheReviewHoldsTheLinesAsVariationsAndTheSourceTags) {
+  folder.Write("game.lines", TwoQuestionLines);
+  Session session(folder);
+  OpenGame(session, 1, 3, "11-30-2026", "23:00:00");
+  StepToFirstQuestion(session);
+  const Snap question1 = session.SnapNow("question1");
+  const int right = SlotOf(question1, "Nf3"), wrong = right % 4 + 1;
+  const std::string chosen = question1.Cells(2 * wrong, 12, 4);
+  session.Send("key " + std::to_string(wrong));
+  AnswerByDigit(session, "question2", SecondCandidates, true);
+  session.Send("key m");
+  session.Send("key 5");
+  ASSERT_EQ(session.Finish(), 0) << session.Errors();
+  const std::vector<std::string> reviews = Reviews(folder);
+  ASSERT_EQ(reviews.size(), 1u);
+  const std::string path = folder.path + "/reviews/" + reviews[0];
+  EXPECT_EQ(Output("'" PGN_EXTRACT "' -r -s '" + path + "'"), "");
+  const std::string review = OneLine(folder.Read("reviews/" + reviews[0]));
+  EXPECT_NE(review.find("[Event \"Club Cup\"] [Site \"Town\"] [Date \"1990.05.01\"] [Round \"3\"] "
+                        "[White \"Alpha, Ann\"] [Black \"Beta, Bob\"] [Result \"1-0\"] "
+                        "[ECO \"C60\"] [Annotator \"Quorvellan\"]"),
+            std::string::npos)
+      << review;
+  EXPECT_NE(review.find("Develops the knight.} (2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O Be7 6. "
+                        "Re1 {The engine: +0.30 for White, an expected score of 52.8 %.})"),
+            std::string::npos)
+      << review;
+  const std::map<std::string, std::string> yours = {
+      {"Nc3 ", "(2. Nc3 Nf6 3. f4 d5 {Your move: +0.05 for White"},
+      {"Bc4 ", "(2. Bc4 Nf6 3. d3 Bc5 {Your move: -0.20 for White"},
+      {"d4  ", "(2. d4 exd4 3. Qxd4 Nc6 4. Qe3 {Your move: -1.10 for White"}};
+  ASSERT_TRUE(yours.count(chosen)) << chosen;
+  EXPECT_NE(review.find(yours.at(chosen)), std::string::npos) << review;
+  EXPECT_NE(review.find("The Spanish opening.} (3. Bb5 a6 4. Ba4 Nf6 5. O-O {The engine:"),
+            std::string::npos)
+      << review;
+  std::size_t variations = 0;
+  for (std::size_t at = 0; (at = review.find("{Your move:", at)) != std::string::npos; ++at)
+    ++variations;
+  EXPECT_EQ(variations, 1u) << "one line of the player's, for the one wrong answer";
 }
 
 TEST_F(Records, AGameLeftBeforeItsEndWritesNothing) {

@@ -20,6 +20,20 @@ const std::vector<std::string> TwoQuestionGame = {"e2e4",
                                                   "f1b57Bb5 Bc4 Be2 d4",
                                                   "The Spanish opening",
                                                   "g8f6"};
+const std::string TwoQuestionLines =
+    "# Quorvellan lines 1\n"
+    "[Event \"Club Cup\"]\n[Site \"Town\"]\n[Date \"1990.05.01\"]\n[Round \"3\"]\n"
+    "[White \"Alpha, Ann\"]\n[Black \"Beta, Bob\"]\n[Result \"1-0\"]\n[ECO \"C60\"]\n"
+    "Q 1\n"
+    "A Nf3  +0.30   52.8 Nc6 Bb5 a6 Ba4 Nf6 O-O Be7 Re1\n"
+    "W Nc3  +0.05   50.5 Nf6 f4 d5\n"
+    "W Bc4  -0.20   48.2 Nf6 d3 Bc5\n"
+    "W d4   -1.10   40.0 exd4 Qxd4 Nc6 Qe3\n"
+    "Q 2\n"
+    "A Bb5  +0.35   53.2 a6 Ba4 Nf6 O-O\n"
+    "W Bc4  -0.15   48.6 Nf6 d3 Be7\n"
+    "W Be2  -0.60   44.5 Nf6 d3 d5\n"
+    "W d4   -2.50   28.5 exd4 Nxd4 Nxd4 Qxd4\n";
 const std::vector<std::string> FirstCandidates = {"Nf3", "Nc3", "Bc4", "d4"};
 const std::vector<std::string> SecondCandidates = {"Bb5", "Bc4", "Be2", "d4"};
 

@@ -18,6 +18,8 @@ int SlotOf(const Snap& snap, const std::string& text);
 // The fixture game: e2e4 e7e5, then a 5-point question on Nf3 (explained "Develops the knight"),
 // b8c6 played by itself, a 7-point question on Bb5 ("The Spanish opening"), and g8f6.
 extern const std::vector<std::string> TwoQuestionGame;
+// Its lines file, game.lines: the engine's line after each candidate, and the source's tags.
+extern const std::string TwoQuestionLines;
 // Its questions' candidates as shown, the right one first.
 extern const std::vector<std::string> FirstCandidates, SecondCandidates;
 
