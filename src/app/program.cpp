@@ -29,7 +29,7 @@ std::vector<std::string> ProgramFiles() {
 }
 
 void ConnectHost() {
-  Host::AttachSide({Panel::Shown, Panel::Show, Panel::Current, Panel::TakeKey});
+  Host::AttachSide({Panel::Shown, Panel::Show, Panel::Current, Panel::TakeKey, Panel::Press});
 }
 
 int RunProgram() {

@@ -90,8 +90,8 @@ bool WriteLines(const Options& o, const PgnGame& game, const std::vector<Questio
   const std::string path = Analysis::CachePath();
   bool ok = pool.Start(engine, engines, o.hash, reason);
   if (ok && !path.empty()) cache.Open(path, pool, ignored);  // without one, all is searched
-  ok = ok && Analysis::RunCached(pool, cache.IsOpen() ? &cache : nullptr, searches, results,
-                                 reason);
+  ok =
+      ok && Analysis::RunCached(pool, cache.IsOpen() ? &cache : nullptr, searches, results, reason);
   const auto asked = ok ? Lines::FromResults(questions, results) : std::vector<Lines::Asked>();
   ok = ok && WriteFileWhole(o.lines, Lines::Text(Lines::SourceTags(game), asked), reason);
   if (!ok) std::cerr << o.lines << ": " << reason << "\n";

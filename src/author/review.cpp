@@ -28,7 +28,7 @@ struct Judged {
   Score score, shallow;  // at the review's depth; at the shallow depth
   double loss = 0;       // against the best move for the answer, else against the answer
   bool clear = false, tempting = false, alsoWins = false;
-  std::string line;  // the engine's line from the move on, in SAN
+  std::string line;   // the engine's line from the move on, in SAN
   std::string reply;  // its second move in SAN, "" when it has none
 };
 
@@ -37,7 +37,7 @@ struct Reviewed {
   const Question* question = nullptr;
   const Question* next = nullptr;  // the question asked while this explanation is shown
   const Journal::QuestionLines* lines = nullptr;  // its rows of the lines file, if any
-  Judged best, candidates[CandidateWidth + 1];  // 1 the answer, 2 to 4 the wrong ones
+  Judged best, candidates[CandidateWidth + 1];    // 1 the answer, 2 to 4 the wrong ones
   Judged shallowBest;
   std::vector<Judged> top, suggestions;
   std::vector<std::string> spoilers;  // the next question's moves the explanation names

@@ -44,6 +44,7 @@ struct SideSurface {
   void (*show)(bool shown);                          // shows or hides it
   const SidePicture& (*picture)();                   // the picture as it stands
   bool (*key)(const std::string& key, bool repeat);  // offered a key first: true when it took it
+  bool (*press)(int x, int y);  // a left click or touch on it, at its pixel: true when taken
 };
 
 // Hands the host the program's second surface; until then there is none.

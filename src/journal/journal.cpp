@@ -109,6 +109,7 @@ void GameChosen(const GameInfo& info) {
   current.info = info;
   current.title = TitleText(info.description);
   board.SetStart();
+  current.fen = board.Fen();
   trouble.clear();
   ReadLines();
   Changed();
@@ -123,8 +124,10 @@ void MovePlayed(const std::string& line) {
     played.coordinates = Chess::ToCoordinate(move);
     Chess::Undo undo;
     board.Make(move, undo);
+    current.fen = board.Fen();
   } else {
     current.lost = true;
+    current.fen.clear();
     played.legal = false;
   }
   current.moves.push_back(played);

@@ -18,10 +18,10 @@ struct GameInfo {
 
 // One half-move played on the board.
 struct PlayedMove {
-  int number = 1;     // the move number
-  bool white = true;  // the side that played it
-  std::string san;    // standard notation with + and #, or the record's text when unplayable
-  bool legal = true;  // false from the first record move the rules do not allow
+  int number = 1;           // the move number
+  bool white = true;        // the side that played it
+  std::string san;          // standard notation with + and #, or the record's text when unplayable
+  bool legal = true;        // false from the first record move the rules do not allow
   std::string coordinates;  // as UCI writes it ("e2e4", castling "e1g1"); "" when not legal
 };
 
@@ -58,6 +58,7 @@ struct Game {
   bool whiteToMove = true;
   int moveNumber = 1;  // of the next move
   bool lost = false;   // a record move broke the rules: notation stops following the board
+  std::string fen;     // the position now; "" once the record broke the rules
   // The source game's tags from the lines file (name and value, UTF-8); none without one.
   std::vector<std::pair<std::string, std::string>> tags;
 };

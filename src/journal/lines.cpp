@@ -21,8 +21,10 @@ bool WinText(const std::string& text, double& win) {
   if (text.empty() || text.size() > 6) return false;
   int points = 0;
   for (char c : text) {
-    if (c == '.') ++points;
-    else if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    if (c == '.')
+      ++points;
+    else if (!std::isdigit(static_cast<unsigned char>(c)))
+      return false;
   }
   if (points > 1 || text.front() == '.' || text.back() == '.') return false;
   win = std::strtod(text.c_str(), nullptr);
@@ -58,8 +60,7 @@ bool Row(const std::string& text, LinesRow& row, std::string& why) {
     return why = "a candidate of one to four characters", false;
   if (!ScoreText(row.line.score))
     return why = "\"" + row.line.score + "\" is no score: +0.87, -1.20, #3 or #-2", false;
-  if (!WinText(win, row.line.win))
-    return why = "\"" + win + "\" is no win-% from 0 to 100", false;
+  if (!WinText(win, row.line.win)) return why = "\"" + win + "\" is no win-% from 0 to 100", false;
   for (std::string move; in >> move;) row.line.moves.push_back(move);
   if (int(row.line.moves.size()) > LinePlies)
     return why = "a line of more than " + std::to_string(LinePlies) + " half-moves", false;
@@ -70,7 +71,8 @@ bool Row(const std::string& text, LinesRow& row, std::string& why) {
 
 std::string LinesName(const std::string& record) {
   const auto dot = record.rfind('.'), slash = record.rfind('/');
-  const bool extension = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
+  const bool extension =
+      dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
   return (extension ? record.substr(0, dot) : record) + ".lines";
 }
 
@@ -103,8 +105,9 @@ bool ReadLinesFile(const std::string& text, LinesFile& file, std::string& reason
       continue;
     }
     if (line[0] == 'Q') {
-      if (rows < 4) return fail(at, "question " + std::to_string(number) + " has " +
-                                        std::to_string(rows) + " rows, not 4");
+      if (rows < 4)
+        return fail(at, "question " + std::to_string(number) + " has " + std::to_string(rows) +
+                            " rows, not 4");
       if (line != "Q " + std::to_string(number + 1))
         return fail(at, "\"Q " + std::to_string(number + 1) + "\" expected");
       file.questions.emplace_back();
@@ -121,9 +124,9 @@ bool ReadLinesFile(const std::string& text, LinesFile& file, std::string& reason
       return fail(at, rows == 1 ? "the answer's row (A) comes first" : "one answer (A) a question");
   }
   if (rows < 4)
-    return fail(int(std::count(text.begin(), text.end(), '\n')),
-                "question " + std::to_string(number) + " has " + std::to_string(rows) +
-                    " rows, not 4");
+    return fail(
+        int(std::count(text.begin(), text.end(), '\n')),
+        "question " + std::to_string(number) + " has " + std::to_string(rows) + " rows, not 4");
   return true;
 }
 

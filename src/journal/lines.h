@@ -21,7 +21,7 @@ struct LinesRow {
 
 // One question's rows, the answer's first, then the wrong candidates in the record's order.
 struct QuestionLines {
-  int at = 0;  // the line of its "Q N"
+  int at = 0;        // the line of its "Q N"
   LinesRow rows[5];  // 1 to 4
 };
 

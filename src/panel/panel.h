@@ -22,8 +22,16 @@ bool Shown();
 void Show(bool shown);
 // F2: a shown panel is hidden, a hidden one shown.
 void Toggle();
-// A key offered before the program gets it: F2 is the panel's, and never the program's; true
-// when the panel took it.
+// F3 and F4: the small board one step back or forward along the line it shows.
+void Step(int by);
+// F5: the small board shows the other line of the last question answered, then the game now.
+void NextLine();
+// A click or touch on the panel at its pixel (0 to Width - 1, 0 to Height - 1): true when it
+// pressed one of the panel's buttons.
+bool Press(int x, int y);
+// A key offered before the program gets it: F2 is the panel's, and never the program's, and
+// while the panel is shown so are F3, F4 and F5 (Step back and forward, NextLine); true when
+// the panel took it.
 bool TakeKey(const std::string& key, bool repeat);
 // The panel as it stands, drawn afresh when what it shows has changed.
 const Picture& Current();

@@ -32,6 +32,14 @@ void Print(int row, int column, const std::string& text, int colour) {
                           Width, static_cast<unsigned char>(text[i]), colour);
 }
 
+void PrintAt(int x, int y, const std::string& text, int colour) {
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (x + int(i + 1) * CellWidth <= Width && x + int(i) * CellWidth >= 0 && y >= 0 &&
+        y + CellHeight <= Height)
+      Shell::PutGlyphCell(&Drawn.pixels[y][x + int(i) * CellWidth], Width,
+                          static_cast<unsigned char>(text[i]), colour);
+}
+
 void PrintCentred(int row, const std::string& text, int colour) {
   const std::string shown = text.substr(0, Columns - 2);
   Print(row, 2 + (Columns - 2 - int(shown.size())) / 2, shown, colour);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "support/quiz_game.h"
 
@@ -38,37 +39,37 @@ TEST_F(PanelScreen, DuringAGameItShowsTheMovesTheSideToMoveAndTheQuestions) {
   ASSERT_EQ(start.width, 960);
   EXPECT_EQ(PanelRow(start, 2), "GAME 3");
   EXPECT_EQ(PanelRow(start, 3), "Alpha-Beta Town 1990");
-  EXPECT_EQ(PanelRow(start, 5), "");
-  EXPECT_EQ(PanelRow(start, 17), "White to move               Won 0 of 0");
-  EXPECT_EQ(PanelRow(start, 18), "Stepping to the first question");
+  EXPECT_EQ(start.Cells(5, 103, 17), std::string(17, ' ')) << "no move yet";
+  EXPECT_EQ(PanelRow(start, 15), "White to move               Won 0 of 0");
+  EXPECT_EQ(PanelRow(start, 16), "Stepping to the first question");
 
   session.Send("key space");
   const Snap first = session.SnapNow("first");
-  EXPECT_EQ(first.Cells(5, 82, 12), "  1.e4      ");
-  EXPECT_GT(PanelColour(first, 5, 6, 7, Magenta), 0) << "e4 is the last move";
-  EXPECT_EQ(PanelRow(first, 17).substr(0, 13), "Black to move");
+  EXPECT_EQ(first.Cells(5, 103, 12), "  1.e4      ");
+  EXPECT_GT(PanelColour(first, 5, 27, 28, Magenta), 0) << "e4 is the last move";
+  EXPECT_EQ(PanelRow(first, 15).substr(0, 13), "Black to move");
 
   session.Send("key space");
   session.Send("key space");
   const Snap question1 = session.SnapNow("question1");
-  EXPECT_EQ(question1.Cells(5, 82, 15), "  1.e4      e5 ");
-  EXPECT_EQ(PanelColour(question1, 5, 6, 7, Magenta), 0) << "e4 is no longer the last move";
-  EXPECT_GT(PanelColour(question1, 5, 6, 7, Grey), 0);
-  EXPECT_GT(PanelColour(question1, 5, 14, 15, Magenta), 0);
-  EXPECT_EQ(PanelRow(question1, 17), "White to move               Won 0 of 0");
-  EXPECT_EQ(PanelRow(question1, 18), "Question 1: 5 points at stake");
-  EXPECT_GT(PanelColour(question1, 18, 2, 30, Brown), 0);
+  EXPECT_EQ(question1.Cells(5, 103, 15), "  1.e4     e5  ");
+  EXPECT_EQ(PanelColour(question1, 5, 27, 28, Magenta), 0) << "e4 is no longer the last move";
+  EXPECT_GT(PanelColour(question1, 5, 27, 28, Grey), 0);
+  EXPECT_GT(PanelColour(question1, 5, 34, 35, Magenta), 0);
+  EXPECT_EQ(PanelRow(question1, 15), "White to move               Won 0 of 0");
+  EXPECT_EQ(PanelRow(question1, 16), "Question 1: 5 points at stake");
+  EXPECT_GT(PanelColour(question1, 16, 2, 30, Brown), 0);
 
   const int right = SlotOf(question1, "Nf3");
   session.Send("key " + std::to_string(right % 4 + 1));
   const Snap question2 = session.SnapNow("question2");
-  EXPECT_EQ(question2.Cells(6, 82, 17), "  2.Nf3     Nc6  ");
-  EXPECT_GT(PanelColour(question2, 6, 14, 16, Magenta), 0) << "Nc6 is the last move";
-  EXPECT_EQ(PanelColour(question2, 6, 6, 8, Magenta), 0);
-  EXPECT_EQ(PanelRow(question2, 17), "White to move               Won 0 of 5");
-  EXPECT_EQ(PanelRow(question2, 18), "Question 2: 7 points at stake");
-  EXPECT_EQ(PanelRow(question2, 19), "1 wrong 0/5");
-  EXPECT_GT(PanelColour(question2, 19, 5, 9, Red), 0);
+  EXPECT_EQ(question2.Cells(6, 103, 16), "  2.Nf3    Nc6  ");
+  EXPECT_GT(PanelColour(question2, 6, 34, 36, Magenta), 0) << "Nc6 is the last move";
+  EXPECT_EQ(PanelColour(question2, 6, 27, 29, Magenta), 0);
+  EXPECT_EQ(PanelRow(question2, 15), "White to move               Won 0 of 5");
+  EXPECT_EQ(PanelRow(question2, 16), "Question 2: 7 points at stake");
+  EXPECT_EQ(PanelRow(question2, 23), "1 wrong 0/5");
+  EXPECT_GT(PanelColour(question2, 23, 5, 9, Red), 0);
 
   session.Send("key " + std::to_string(SlotOf(question2, "Bb5")));
   session.Send("key m");
@@ -82,26 +83,167 @@ TEST_F(PanelScreen, DuringAGameItShowsTheMovesTheSideToMoveAndTheQuestions) {
 // The panel only looks on: the same game with the panel hidden shows the same screen, pixel for
 // pixel, and the same answers are right.
 TEST_F(PanelScreen, TheScreenBesideItIsTheScreenWithoutIt) {
-  Snap shots[2];
-  for (int shown = 0; shown < 2; ++shown) {
+  for (const bool lines : {false, true}) {
+    SCOPED_TRACE(lines ? "with the lines file" : "without a lines file");
+    if (lines) folder.Write("game.lines", TwoQuestionLines);
+    Snap shots[2];
+    for (int shown = 0; shown < 2; ++shown) {
+      Session session(folder);
+      session.Send(shown ? "panel on" : "panel off");
+      OpenGame(session, 1, 2);
+      StepToFirstQuestion(session);
+      const Snap question1 = session.SnapNow("question1");
+      session.Send("key " + std::to_string(SlotOf(question1, "Nf3")));
+      shots[shown] = session.SnapNow("question2");
+      session.Send("key x");
+      EXPECT_EQ(session.Finish(), 0);
+    }
+    ASSERT_EQ(shots[0].width, 640);
+    ASSERT_EQ(shots[1].width, 960);
+    for (int y = 0; y < 350; ++y)
+      for (int x = 0; x < PanelLeft; ++x)
+        ASSERT_EQ(shots[1].At(x, y), shots[0].At(x, y)) << x << "," << y;
+    for (int row = 1; row <= 25; ++row)
+      EXPECT_EQ(shots[1].Cells(row, 1, 80), shots[0].Cells(row, 1, 80)) << "row " << row;
+    EXPECT_EQ(shots[1].palette, shots[0].palette);
+  }
+}
+
+// The small board: squares of 18 x 14 pixels from (24, 56) of the panel, White at the foot in
+// the games of odd rows; the squares of the move just played framed in light magenta.
+constexpr int LightMagenta = 13, DarkSquare = 9, LightSquare = 11;
+
+int SquareX(const std::string& square) { return PanelLeft + 24 + (square[0] - 'a') * 18; }
+int SquareY(const std::string& square) { return 56 + ('8' - square[1]) * 14; }
+
+bool Framed(const Snap& snap, const std::string& square) {
+  const int x = SquareX(square), y = SquareY(square);
+  return snap.At(x, y) == LightMagenta && snap.At(x + 17, y + 13) == LightMagenta;
+}
+
+// Pixels of a piece on the square: neither square colour nor the frame.
+int PiecePixels(const Snap& snap, const std::string& square) {
+  int count = 0;
+  for (int y = SquareY(square) + 1; y < SquareY(square) + 13; ++y)
+    for (int x = SquareX(square) + 1; x < SquareX(square) + 17; ++x) {
+      const int c = snap.At(x, y);
+      count += c != DarkSquare && c != LightSquare && c != LightMagenta;
+    }
+  return count;
+}
+
+// A move the board shows as just played: both its squares framed, the piece on its target
+// and none left where it came from.
+void ExpectPlayed(const Snap& snap, const std::string& move, const std::string& where) {
+  const std::string from = move.substr(0, 2), to = move.substr(2, 2);
+  EXPECT_TRUE(Framed(snap, from) && Framed(snap, to)) << where << ": " << move << " framed";
+  EXPECT_GT(PiecePixels(snap, to), 20) << where << ": a piece on " << to;
+  EXPECT_EQ(PiecePixels(snap, from), 0) << where << ": " << from << " empty";
+}
+
+// At a question the board shows its position, the opponent's last move framed; after a wrong
+// answer F4 steps through the player's move and its refutation in order, F3 steps back and,
+// from the question's position, back to the game now; F5 and the panel's buttons show the
+// game's line.
+TEST_F(PanelScreen, TheSmallBoardStepsThroughTheLineAfterAWrongAnswer) {
+  folder.Write("game.lines", TwoQuestionLines);
+  Session session(folder);
+  session.Send("panel on");
+  OpenGame(session, 1, 1);
+  StepToFirstQuestion(session);
+  const Snap question1 = session.SnapNow("question1");
+  ExpectPlayed(question1, "e7e5", "at the question");
+  EXPECT_EQ(PanelRow(question1, 13), "THE GAME NOW");
+  const int right = SlotOf(question1, "Nf3"), wrong = right % 4 + 1;
+  const std::string chosen = Trimmed(question1.Cells(2 * wrong, 12, 4));
+  // Each wrong candidate's line in coordinates, the candidate first, and as the panel writes it.
+  struct Refuted {
+    std::vector<std::string> moves;
+    std::string rows[2];  // the panel's rows 17 and 18
+  };
+  const std::map<std::string, Refuted> lines = {
+      {"Nc3", {{"b1c3", "g8f6", "f2f4", "d7d5"}, {"You  Nc3? Nf6 f4 d5: level, -2.3", ""}}},
+      {"Bc4", {{"f1c4", "g8f6", "d2d3", "f8c5"}, {"You  Bc4? Nf6 d3 Bc5: level, -4.6", ""}}},
+      {"d4",
+       {{"d2d4", "e5d4", "d1d4", "b8c6", "d4e3"},
+        {"You  d4? exd4 Qxd4 Nc6 Qe3:", "slightly worse, -12.8"}}}};
+  ASSERT_TRUE(lines.count(chosen)) << chosen;
+  const auto& [moves, rows] = lines.at(chosen);
+  session.Send("key " + std::to_string(wrong));
+
+  const Snap question2 = session.SnapNow("question2");
+  EXPECT_EQ(PanelRow(question2, 13), "THE GAME NOW") << "a new question: the game";
+  ExpectPlayed(question2, "b8c6", "at the next question");
+  EXPECT_EQ(PanelRow(question2, 17), rows[0]);
+  EXPECT_EQ(PanelRow(question2, 18), rows[1]);
+  EXPECT_EQ(PanelRow(question2, 19), "Game Nf3! Nc6 Bb5 a6 Ba4 Nf6 O-O Be7");
+  EXPECT_EQ(PanelRow(question2, 20), "Re1: level, +0.30");
+  const int plies = int(moves.size());
+  session.Send("key f4");
+  const Snap start = session.SnapNow("step0");
+  EXPECT_EQ(PanelRow(start, 13), "Q1 YOURS 0/" + std::to_string(plies));
+  ExpectPlayed(start, "e7e5", "the question's position");
+  for (int ply = 1; ply <= plies; ++ply) {
+    session.Send("key f4");
+    const Snap step = session.SnapNow("step" + std::to_string(ply));
+    const std::string where = "step " + std::to_string(ply);
+    EXPECT_EQ(PanelRow(step, 13), "Q1 YOURS " + std::to_string(ply) + "/" + std::to_string(plies));
+    ExpectPlayed(step, moves[std::size_t(ply - 1)], where);
+    EXPECT_GT(PanelColour(step, 17, 7, 39, Magenta), 0) << where << ": its move marked";
+  }
+  session.Send("key f4");
+  EXPECT_EQ(PanelRow(session.SnapNow("past"), 13),
+            "Q1 YOURS " + std::to_string(plies) + "/" + std::to_string(plies))
+      << "the line's end holds";
+  session.Send("key f3");
+  ExpectPlayed(session.SnapNow("back"), moves[std::size_t(plies - 2)], "one step back");
+  for (int ply = plies - 1; ply >= 0; --ply) session.Send("key f3");
+  const Snap now = session.SnapNow("now");
+  EXPECT_EQ(PanelRow(now, 13), "THE GAME NOW");
+  ExpectPlayed(now, "b8c6", "the game now again");
+  session.Send("key f5");
+  EXPECT_EQ(PanelRow(session.SnapNow("yours"), 13), "Q1 YOURS 1/" + std::to_string(plies));
+  session.Send("key f5");
+  const Snap games = session.SnapNow("games");
+  EXPECT_EQ(PanelRow(games, 13), "Q1 GAME'S 1/9");
+  ExpectPlayed(games, "g1f3", "the game's move");
+  session.Send("panel click 150 300");  // the >| button: the line's end
+  const Snap end = session.SnapNow("end");
+  EXPECT_EQ(PanelRow(end, 13), "Q1 GAME'S 9/9");
+  ExpectPlayed(end, "f1e1", "the game's line's last move");
+  // None of it reached the program: the question still waits for its answer.
+  for (int row = 1; row <= 25; ++row)
+    EXPECT_EQ(end.Cells(row, 1, 80), question2.Cells(row, 1, 80)) << "row " << row;
+  session.Send("key x");
+  EXPECT_EQ(session.Finish(), 0);
+}
+
+// Without a lines file the panel shows the board and no lines, and its keys move nothing; a
+// file it cannot read is named in red, and the game plays on as without one.
+TEST_F(PanelScreen, WithoutLinesTheBoardShowsTheGameAndABadFileIsNamed) {
+  for (const std::string lines : {"", "Q 1\nA Nf3 +0.30 52.8\n"}) {
+    SCOPED_TRACE(lines.empty() ? "no lines file" : "a lines file of one row");
+    if (!lines.empty()) folder.Write("game.lines", lines);
     Session session(folder);
-    if (shown) session.Send("panel on");
-    OpenGame(session, 1, 2);
+    session.Send("panel on");
+    OpenGame(session, 1, 1);
     StepToFirstQuestion(session);
     const Snap question1 = session.SnapNow("question1");
-    session.Send("key " + std::to_string(SlotOf(question1, "Nf3")));
-    shots[shown] = session.SnapNow("question2");
+    session.Send("key " + std::to_string(SlotOf(question1, "Nf3") % 4 + 1));
+    session.Send("key f4");
+    const Snap question2 = session.SnapNow("question2");
+    EXPECT_EQ(PanelRow(question2, 13), "THE GAME NOW");
+    ExpectPlayed(question2, "b8c6", "the game now");
+    EXPECT_EQ(PanelRow(question2, 17), "");
+    EXPECT_EQ(PanelRow(question2, 19), "");
+    EXPECT_EQ(PanelRow(question2, 23), "1 wrong 0/5");
+    EXPECT_EQ(PanelRow(question2, 24), lines.empty() ? "" : "LINES IGNORED: game.lines");
+    if (!lines.empty()) {
+      EXPECT_GT(PanelColour(question2, 24, 2, 39, Red), 0);
+    }
     session.Send("key x");
     EXPECT_EQ(session.Finish(), 0);
   }
-  ASSERT_EQ(shots[0].width, 640);
-  ASSERT_EQ(shots[1].width, 960);
-  for (int y = 0; y < 350; ++y)
-    for (int x = 0; x < PanelLeft; ++x)
-      ASSERT_EQ(shots[1].At(x, y), shots[0].At(x, y)) << x << "," << y;
-  for (int row = 1; row <= 25; ++row)
-    EXPECT_EQ(shots[1].Cells(row, 1, 80), shots[0].Cells(row, 1, 80)) << "row " << row;
-  EXPECT_EQ(shots[1].palette, shots[0].palette);
 }
 
 // The pixel row of the top of a score's bar, and the left edge of bar i (from 0).

@@ -20,6 +20,8 @@ void ShowSide(bool shown) {
 
 bool OfferSideKey(const std::string& key, bool repeat) { return Side.key && Side.key(key, repeat); }
 
+bool OfferSideClick(int x, int y) { return SideShown() && Side.press && Side.press(x, y); }
+
 const SidePicture& CurrentSide() { return Side.picture(); }
 
 int ShownWidth() { return ScreenWidth + (SideShown() ? SideWidth : 0); }

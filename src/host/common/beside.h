@@ -14,6 +14,8 @@ bool SideShown();
 void ShowSide(bool shown);
 // Offers a key to the second surface before the program gets it; true when the surface took it.
 bool OfferSideKey(const std::string& key, bool repeat);
+// Offers a left click or touch at a pixel of the second surface; true when the surface took it.
+bool OfferSideClick(int x, int y);
 // The second surface's picture as it stands; only while it is shown.
 const SidePicture& CurrentSide();
 

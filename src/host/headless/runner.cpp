@@ -244,9 +244,13 @@ void DeliverInput() {
       case Op::Release:
         Fail(2, "script line " + std::to_string(step.line) + ": release without a hold");
         return;
-      case Op::Key:
+      case Op::Key:  // the panel's keys are the host's, as in the game
+        if (Host::OfferSideKey(step.text, false)) continue;
         Keys.push_back(step.text);
         return;
+      case Op::PanelClick:  // on the shown panel, never the program's: the wait goes on
+        Host::OfferSideClick(step.x, step.y);
+        continue;
       default:
         Press(step);
         if (!MouseActions.empty()) return;

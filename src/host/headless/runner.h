@@ -24,7 +24,8 @@ enum class Op {
   RightClick,
   Early,
   Snap,
-  Panel
+  Panel,
+  PanelClick
 };
 using MouseMode = Host::DriverKind;  // the script's names in this order
 

@@ -131,7 +131,15 @@ bool ReadAnswer(const WordList&, const std::string& argument, Step& step, std::s
   return argument == "yes" || argument == "no" || Refuse(error, "answer expects yes or no");
 }
 
-bool ReadPanel(const WordList&, const std::string& argument, Step& step, std::string& error) {
+bool ReadPanelClick(const WordList& words, Step& step, std::string& error) {
+  step.op = Op::PanelClick;
+  return (words.size() == 4 && WholeNumber(words[2], step.x) && WholeNumber(words[3], step.y) &&
+          step.x >= 0 && step.x < Host::SideWidth && step.y >= 0 && step.y < Host::ScreenHeight) ||
+         Refuse(error, "panel click expects X Y within the 320 x 350 panel");
+}
+
+bool ReadPanel(const WordList& words, const std::string& argument, Step& step, std::string& error) {
+  if (words.size() > 1 && words[1] == "click") return ReadPanelClick(words, step, error);
   step.yes = argument == "on";
   return argument == "on" || argument == "off" || Refuse(error, "panel expects on or off");
 }

@@ -25,6 +25,7 @@ constexpr int PageTextureWidth = Host::ScreenWidth + Host::SideWidth;
 // version says: at the first, its drawable may not have caught up with the window system yet.
 constexpr int RedrawFrames = 3;
 int StaleFrames = RedrawFrames;
+int SideX = 0;  // the pointer's x on the side surface, where it is over it
 Uint32 LastPresent;
 Uint32 FrameMs = 16;
 
@@ -108,6 +109,9 @@ void HandleKey(const SDL_KeyboardEvent& event) {
 void HandleButton(const SDL_MouseButtonEvent& event) {
   const int bit = event.button == SDL_BUTTON_LEFT ? 1 : event.button == SDL_BUTTON_RIGHT ? 2 : 0;
   const bool onPage = WindowToPage(event.x, event.y, PointerX, PointerY);
+  if (event.type == SDL_MOUSEBUTTONDOWN && !onPage && bit == 1 &&
+      Host::OfferSideClick(SideX, PointerY))
+    StaleFrames = RedrawFrames;
   if (event.type == SDL_MOUSEBUTTONDOWN && onPage) {
     ButtonsDown |= bit;
     ButtonsLatched |= bit;
@@ -211,6 +215,7 @@ bool WindowToPage(int x, int y, int& pageX, int& pageY) {
   Host::ViewToPage(View(), x * outputW / std::max(windowW, 1), y * outputH / std::max(windowH, 1),
                    pageX, pageY, Host::ShownWidth());
   const bool onPage = pageX < Host::ScreenWidth;
+  SideX = pageX - Host::ScreenWidth;
   pageX = std::min(pageX, Host::ScreenWidth - 1);
   return onPage;
 }
