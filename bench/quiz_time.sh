@@ -22,11 +22,13 @@ XDG_CACHE_HOME="$scratch/cache" /usr/bin/time -f "%e %U %S" -o "$scratch/time.tx
   "$author" quiz "$scratch/games.pgn" --out "$scratch/quiz" --depth "$depth" \
   --threads "$threads" 2>"$scratch/log.txt" || status=$?
 read -r wall user system < <(tail -1 "$scratch/time.txt")
-searches=$(grep -oE ': [0-9]+ searches' "$scratch/log.txt" | awk '{s += $2} END {print s + 0}')
+searches=$(grep '^quiz: ' "$scratch/log.txt" | grep -oE ': [0-9]+ search(es)?' |
+  awk '{s += $2} END {print s + 0}')
 games=$(grep -oE 'quiz: [0-9]+ games? written' "$scratch/log.txt" | grep -oE '[0-9]+' || echo 0)
 questions=$(grep -oE '^game [0-9]+ of [0-9]+: .*: [0-9]+ questions' "$scratch/log.txt" |
   grep -oE '[0-9]+ questions' | awk '{s += $1} END {print s + 0}')
 printf 'depth %s, %s engines: %.0f s wall, %.0f s CPU, %s searches, %s games, %s questions, exit %d\n' \
   "$depth" "$threads" "$wall" "$(echo "$user + $system" | bc)" "$searches" "$games" "$questions" \
   "$status"
+grep '^engine work: all games' "$scratch/log.txt" || true
 if [ -n "${KEEP:-}" ]; then rm -rf "$KEEP"; cp -r "$scratch" "$KEEP"; fi

@@ -7,6 +7,7 @@
 #include "journal/records.h"
 #include "mouse/mouse.h"
 #include "panel/panel.h"
+#include "quiz/assessment.h"
 #include "quiz/fame.h"
 #include "quiz/quiz.h"
 #include "quiz/records.h"
@@ -56,6 +57,8 @@ void ResetProgramState() {
   Quiz::ClearGameLines();
   Quiz::ResetSelection();
   Quiz::ResetQuizState();
+  Quiz::ResetAssessment();
+  Quiz::ResetFame();
   Journal::ResetJournal();
   Panel::ResetPanel();
 }

@@ -5,6 +5,7 @@
 
 #include "board/geometry.h"
 #include "board/pieces.h"
+#include "host/play_files.h"
 #include "journal/journal.h"
 #include "mouse/mouse.h"
 #include "quiz/quiz.h"
@@ -23,7 +24,8 @@ namespace App {
 using namespace Shell;
 
 std::string MenuItems[11];
-const char* const DocumentNames[4] = {"", "rateintr.txt", "notation.txt", "hints.txt"};
+const char* const DocumentNames[4] = {"", Host::DocumentFiles[1], Host::DocumentFiles[2],
+                                      Host::DocumentFiles[3]};
 
 namespace {
 

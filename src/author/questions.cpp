@@ -136,11 +136,15 @@ std::vector<Wrong> ChooseWrong(
   const Score shallowBest = shallow.empty() ? Score{} : shallow[0].score;
   std::vector<Wrong> chosen;
   for (const auto& [move, line] : searched) {
-    if (int(chosen.size()) == Wrongs) break;
     const auto found = scores.find(move);
     if (found == scores.end()) continue;
     const auto verdict = Analysis::JudgeWrong(answer, line.score, shallowBest, found->second);
     if (verdict.loss < WrongMargin || verdict.alsoWins) continue;
+    const bool tempts =
+        std::any_of(chosen.begin(), chosen.end(), [](auto& w) { return w.tempting; });
+    if (int(chosen.size()) == Wrongs && (tempts || !verdict.tempting)) continue;
+    // Three that do not tempt make room for one that does.
+    if (int(chosen.size()) == Wrongs) chosen.pop_back();
     chosen.push_back({move, line, found->second, verdict.loss, verdict.tempting});
   }
   std::stable_sort(chosen.begin(), chosen.end(), [](const Wrong& a, const Wrong& b) {

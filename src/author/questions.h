@@ -18,6 +18,8 @@ constexpr int PieceLoss = 200;  // centipawns behind: material given up
 // Win-% points a wrong candidate loses against the answer at the quiz's depth, so that it
 // still loses the 10 of a clear mistake when searched a few plies deeper.
 constexpr double WrongMargin = 12;
+// Win-% points a move searched at a lower depth must lose to be confirmed at the quiz's.
+constexpr double ScreenMargin = 8;
 constexpr int Wrongs = 3;        // wrong candidates beside the answer
 constexpr int MinQuestions = 6;  // 50 points in digits of at most 9 need six questions
 constexpr int MaxQuestions = 25;
@@ -68,7 +70,9 @@ struct Wrong {
 
 // Judges the searched moves against the answer and keeps those that make wrong candidates:
 // a loss of at least WrongMargin points and no outright win; the most tempting first, at most
-// three. `searched` holds the depth searches of moves in WrongOrder's order.
+// three, a later tempting one taking the place of the third where none of three tempts, and a
+// loss under 12 points never enough. `searched` holds the depth searches of moves in WrongOrder's
+// order.
 std::vector<Wrong> ChooseWrong(Score answer, const Result& shallow,
                                const std::vector<std::pair<std::string, Analysis::Line>>& searched);
 // True when the wrong candidates make a question: three of them, one at least tempting.

@@ -148,10 +148,8 @@ void DrawKnight() {
   Fill({P(20, 15), P(12, 8)});
 }
 
-enum Kind { King = 1, Queen, Rook, Bishop, Knight, Pawn };
-
 // Cells down the hidden page, in drawing order; each kind's top in square heights.
-constexpr Kind DrawingOrder[] = {Rook, Pawn, King, Queen, Bishop, Knight};
+constexpr PieceKind DrawingOrder[] = {Rook, Pawn, King, Queen, Bishop, Knight};
 constexpr int CellRow[7] = {0, 2, 3, 0, 4, 5, 1};
 void (*const DrawGlyph[7])() = {nullptr,    DrawKing,   DrawQueen, DrawRook,
                                 DrawBishop, DrawKnight, DrawPawn};
@@ -169,7 +167,7 @@ void CaptureSprites(int side, int shade) {
 void DrawPass(int side, int outline, int fill) {
   OutlineColour = outline, FillColour = fill;
   Shell::FillBox(1, 0, SquareWidth, 240, DarkSquareColour);
-  for (Kind kind : DrawingOrder) {
+  for (PieceKind kind : DrawingOrder) {
     Top = CellRow[kind] * SquareHeight;
     DrawGlyph[kind]();
   }
@@ -191,7 +189,7 @@ void CaptureLabelImages() {
 }
 
 const Shell::Image* PieceImage(PieceCode code, int shade) {
-  int side = code / 10, kind = code % 10;
+  const int side = SideOf(code), kind = KindOf(code);
   if (side < 1 || side > 2 || kind < King || kind > Pawn || shade < Dark || shade > Light)
     return nullptr;
   return &PieceSprites[side - 1][kind][shade];

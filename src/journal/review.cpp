@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "chess/chess.h"
+#include "host/common/text.h"
 #include "journal/records.h"
 
 namespace Journal {
@@ -18,12 +19,6 @@ std::vector<std::string> Words(const std::string& text) {
   std::vector<std::string> words;
   for (std::string word; in >> word;) words.push_back(word);
   return words;
-}
-
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // A tag value, UTF-8, with its quotes and backslashes escaped; "?" when it is unknown.
@@ -52,7 +47,7 @@ std::string Comment(std::string text) {
 }
 
 std::string Sentence(std::string text) {
-  text = Trimmed(text);
+  text = Host::Trimmed(text);
   if (!text.empty() && std::string(".!?").find(text.back()) == std::string::npos) text += '.';
   return text;
 }
@@ -64,7 +59,7 @@ std::string Fixed(double x) {
 }
 
 std::string Shown(const std::string& choice) {
-  const std::string text = Trimmed(choice);
+  const std::string text = Host::Trimmed(choice);
   return text.empty() ? "-" : text;
 }
 
@@ -94,7 +89,7 @@ std::string Variation(const Question& q, int slot, const std::string& who) {
   std::string reason, text;
   Chess::Move m;
   if (q.fen.empty() || !pos.SetFen(q.fen, reason) ||
-      !Chess::FromSan(pos, Trimmed(q.choices[slot]), m, reason))
+      !Chess::FromSan(pos, Host::Trimmed(q.choices[slot]), m, reason))
     return "";
   const bool white = pos.side == Chess::White;
   const std::vector<std::string>& moves = line.moves;
@@ -139,7 +134,7 @@ class Filler {
 ReviewTags TagsOf(const GameInfo& info) {
   ReviewTags tags;
   const std::string& d = info.description;
-  tags.result = ResultOf(d.size() >= 4 ? Trimmed(d.substr(d.size() - 4)) : "");
+  tags.result = ResultOf(d.size() >= 4 ? Host::Trimmed(d.substr(d.size() - 4)) : "");
   std::vector<std::string> words = Words(TitleText(d));
   auto player = [](const std::string& word, std::string* team) {
     const auto dash = word.find('-');

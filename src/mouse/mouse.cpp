@@ -15,10 +15,11 @@ constexpr std::uint8_t IretInstruction = 207;
 
 // The interrupt 33h vector points nowhere, or at a bare IRET, when no driver is loaded.
 bool VectorHasDriver() {
+  const Host::PointerDevice device = Host::MouseDevice();
   std::uint16_t segment, offset;
-  Host::MouseVector(segment, offset);
+  Host::MouseVector(device, segment, offset);
   if (segment == 0 && offset == 0) return false;
-  return Host::MemoryByte(segment, offset) != IretInstruction;
+  return Host::MemoryByte(device, segment, offset) != IretInstruction;
 }
 
 void CallFunction(std::int16_t function) {
@@ -36,7 +37,7 @@ void MouseDriverCall(std::int16_t& ax, std::int16_t& bx, std::int16_t& cx, std::
   }
   if (MousePresent == 0 && MouseTested == -1) return;
   Host::MouseRegisters registers{ax, bx, cx, dx};
-  Host::MouseInterrupt(registers);
+  Host::MouseInterrupt(Host::MouseDevice(), registers);
   ax = registers.ax, bx = registers.bx, cx = registers.cx, dx = registers.dx;
   if (first) {
     MousePresent = ax != 0 ? -1 : 0;

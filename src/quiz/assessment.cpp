@@ -87,4 +87,10 @@ void ShowAssessment() {
   ShowHallOfFame();
 }
 
+void ResetAssessment() {
+  for (int b = 1; b <= 9; ++b) RatingBands[b].clear();
+  BandIndex = 1;
+  RatingName.clear();
+}
+
 }  // namespace Quiz

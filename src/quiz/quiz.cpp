@@ -180,6 +180,11 @@ void ScoreAnswer() {
   ExecuteMove();
 }
 
-void ResetQuizState() { QuestionSeen = QuestionLayout = TotalScore = PossibleScore = 0; }
+void ResetQuizState() {
+  QuestionSeen = QuestionLayout = TotalScore = PossibleScore = 0;
+  PointsText.clear();
+  for (int k = 1; k <= 4; ++k) ChoiceTexts[k].clear(), ChoiceLabels[k].clear();
+  CorrectSlot = AnswerSlot = 1;
+}
 
 }  // namespace Quiz

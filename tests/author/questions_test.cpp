@@ -246,6 +246,19 @@ TEST(WrongCandidates, AreClearMistakesThatTemptAndNeverAlsoWin) {
   EXPECT_FALSE(Q::Complete({wrong[0], wrong[1]}));
   EXPECT_FALSE(Q::Complete({wrong[2], wrong[2], wrong[2]}));
 
+  // Losing 11 points is too close to the answer to hold deeper; three moves that do not tempt
+  // make room for a fourth that does, found later.
+  const auto margins = Q::ChooseWrong(Cp(418), shallow,
+                                      {{"d5b6", {Cp(-257), {"d5b6"}}},
+                                       {"d5c3", {Cp(245), {"d5c3"}}},
+                                       {"d5b4", {Cp(-300), {"d5b4"}}},
+                                       {"d5e7", {Cp(-300), {"d5e7"}}},
+                                       {"e1d2", {Cp(30), {"e1d2"}}}});
+  ASSERT_EQ(margins.size(), 3u);
+  EXPECT_EQ(margins[0].move, "e1d2");
+  for (const auto& w : margins) EXPECT_NE(w.move, "d5c3");  // 418 to 245: 11.2 points
+  EXPECT_TRUE(Q::Complete(margins));
+
   // Beside a mate, a move that keeps four pawns also wins: no wrong candidate.
   const Result mating = EveryMove(Scholar, {{"h5f7", Mate(1)}, {"c4f7", Mate(3)}}, Cp(0));
   const auto beside = Q::ChooseWrong(

@@ -38,6 +38,11 @@ TEST(Quiz, MakesAFolderCheckPassesAndTellsWhyGamesAreLeftOut) {
   EXPECT_TRUE(Has(run.err,
                   "game 1 of 2: Kasparov-Topalov (Wijk aan Zee NED 1999): 8 questions for White\n"))
       << run.err;
+  EXPECT_TRUE(std::regex_search(
+      run.err, std::regex("\nengine work: Kasparov-Topalov \\(Wijk aan Zee NED 1999\\): \\d+ "
+                          "searches, [0-9.]+ s\nengine work: Anderssen-Dufresne .*\nengine "
+                          "work: all games: \\d+ searches, [0-9.]+ s\n")))
+      << run.err;
   const auto check = Author("check quiz", scratch);
   EXPECT_EQ(check.out, "no problems found\n") << check.out;
   EXPECT_TRUE(Has(AuthorTest::Slurp(scratch / "quiz" / "rategame.txt"),

@@ -1,6 +1,5 @@
 // A stand-in for the mouse driver: present, absent, an IRET vector, or a refusing reset; the
 // pointer moves and clicks as the script says.
-#include "host/common/mouse_driver.h"
 #include "host/headless/runner.h"
 
 namespace Host {
@@ -26,21 +25,14 @@ void ReportPointer(MouseRegisters& r) {
   r.dx = static_cast<std::int16_t>(PointerY);
 }
 
-}  // namespace
-
-void MouseVector(std::uint16_t& segment, std::uint16_t& offset) {
-  DriverVector(Headless::Mouse, segment, offset);
-}
-
-std::uint8_t MemoryByte(std::uint16_t segment, std::uint16_t offset) {
-  return DriverMemoryByte(Headless::Mouse, segment, offset);
-}
-
 // Every call costs a tick of the virtual clock, so a busy poll of the mouse lets time pass.
-void MouseInterrupt(MouseRegisters& r) {
+void Called() {
   ++Headless::DriverCalls;
   Headless::Tick();
-  DriverInterrupt({Headless::Mouse, ShowPointer, ReportPointer}, r);
 }
+
+}  // namespace
+
+PointerDevice MouseDevice() { return {Headless::Mouse, Called, ShowPointer, ReportPointer}; }
 
 }  // namespace Host

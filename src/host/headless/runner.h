@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "host/common/launch.h"
-#include "host/common/mouse_driver.h"
+#include "host/i_mouse.h"
 #include "host/i_video.h"
 
 namespace Headless {

@@ -1,5 +1,5 @@
 // The desktop's pointer as a mouse driver on interrupt 33h: always present, two buttons.
-#include "host/common/mouse_driver.h"
+#include "host/i_mouse.h"
 #include "host/sdl/sdl_host.h"
 
 namespace SdlHost {
@@ -22,16 +22,6 @@ void ReportPointer(MouseRegisters& r) {
 
 }  // namespace
 
-void MouseVector(std::uint16_t& segment, std::uint16_t& offset) {
-  DriverVector(DriverKind::Present, segment, offset);
-}
-
-std::uint8_t MemoryByte(std::uint16_t segment, std::uint16_t offset) {
-  return DriverMemoryByte(DriverKind::Present, segment, offset);
-}
-
-void MouseInterrupt(MouseRegisters& r) {
-  DriverInterrupt({DriverKind::Present, ShowPointer, ReportPointer}, r);
-}
+PointerDevice MouseDevice() { return {DriverKind::Present, nullptr, ShowPointer, ReportPointer}; }
 
 }  // namespace Host

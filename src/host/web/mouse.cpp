@@ -1,7 +1,7 @@
 // A browser always has a pointer: the driver is present and answers through the page.
 #include <emscripten.h>
 
-#include "host/common/mouse_driver.h"
+#include "host/i_mouse.h"
 
 namespace Host {
 
@@ -22,16 +22,6 @@ void ReportPointer(MouseRegisters& r) {
 }
 }  // namespace
 
-void MouseVector(std::uint16_t& segment, std::uint16_t& offset) {
-  DriverVector(DriverKind::Present, segment, offset);
-}
-
-std::uint8_t MemoryByte(std::uint16_t segment, std::uint16_t offset) {
-  return DriverMemoryByte(DriverKind::Present, segment, offset);
-}
-
-void MouseInterrupt(MouseRegisters& r) {
-  DriverInterrupt({DriverKind::Present, ShowPointer, ReportPointer}, r);
-}
+PointerDevice MouseDevice() { return {DriverKind::Present, nullptr, ShowPointer, ReportPointer}; }
 
 }  // namespace Host
