@@ -183,7 +183,7 @@ bool CopyShipped(const std::vector<fs::path>& shipped, std::string& reason) {
       return reason = "cannot read \"" + source.string() + "\": " + std::strerror(errno), false;
     const bool fame = name == FameFile;  // copied only into a folder without the player's scores
     if (fame ? Exists(FameFile) : Holds(name, contents)) continue;
-    if (!lock.Held() && !lock.Take(Catalogue, reason)) return false;
+    if (!lock.Held() && !lock.Take(CatalogueFile, reason)) return false;
     if (fame && Exists(FameFile)) continue;  // made meanwhile by a copy that started with this one
     if (!ReplaceFileUnder(lock, name, contents, reason)) return false;
   }
