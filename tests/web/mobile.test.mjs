@@ -55,6 +55,15 @@ async function tapScreen(page, x, y) {
   await page.touchscreen.tap(box.x + (x + 0.5) * box.width / 640, box.y + (y + 0.5) * box.height / 350);
 }
 
+// Gives the page a window of the size and waits until the page has laid itself out in it.
+async function turn(page, viewport) {
+  await page.setViewportSize(viewport);
+  await page.waitForFunction(({ width, height }) => innerWidth === width && innerHeight === height,
+                             viewport);
+  await page.evaluate(() => new Promise((laidOut) =>  // after the resize event's frame
+    requestAnimationFrame(() => requestAnimationFrame(laidOut))));
+}
+
 const boxOf = (locator) => locator.boundingBox();
 const apart = (a, b) =>
   a.x + a.width <= b.x + 0.01 || b.x + b.width <= a.x + 0.01 ||
@@ -75,8 +84,7 @@ test('the screen, the panel and every key keep apart in each shape of window', a
       await page.waitForFunction(() => !document.getElementById('panel').hidden);
     }
     for (const [width, height, held] of windows) {
-      await page.setViewportSize({ width, height });
-      await page.waitForFunction(([w, h]) => innerWidth === w && innerHeight === h, [width, height]);
+      await turn(page, { width, height });
       const where = `${width} x ${height}${panelShown ? ' with the panel' : ''}`;
       const screen = await boxOf(page.locator('#screen'));
       const panel = panelShown ? await boxOf(page.locator('#panel')) : null;
@@ -170,8 +178,8 @@ async function playByTaps(page) {
   await page.waitForFunction(() => !document.getElementById('panel').hidden);
   let possible = 0, step = 0;
   for (const [index, question] of gameQuestions().entries()) {
-    if (index === 1) await page.setViewportSize(sideways);
-    if (index === 2) await page.setViewportSize(upright);
+    if (index === 1) await turn(page, sideways);
+    if (index === 2) await turn(page, upright);
     let slots;
     for (;;) {
       slots = choices(await screenText(page));
