@@ -97,8 +97,10 @@ bool WaitFor(Child& engine, const std::string& word) {
 }
 
 // Reads "info depth 24 multipv 2 score cp 31 ... pv e2e4 ..." lines up to "bestmove": the
-// last line of each number is the deepest. Bounds are not final scores.
-bool ReadLines(Child& engine, Result& result) {
+// last line of each number is the deepest. Bounds are not final scores. A player of limited
+// strength need not play its best line's move: its result is the move it plays, with the score
+// of the line that starts with it.
+bool ReadLines(Child& engine, bool played, Result& result) {
   std::map<int, Line> lines;
   std::string text;
   while (ReadLine(engine, text)) {
@@ -107,6 +109,14 @@ bool ReadLines(Child& engine, Result& result) {
     in >> word;
     if (word == "bestmove") {
       result.clear();
+      if (played) {
+        in >> word;
+        Line move{{}, {word}};
+        for (auto& [number, line] : lines)
+          if (line.pv[0] == word) move.score = line.score;
+        if (word != "(none)") result.push_back(move);
+        return true;
+      }
       for (auto& [number, line] : lines) result.push_back(line);
       return true;
     }
@@ -132,17 +142,21 @@ bool ReadLines(Child& engine, Result& result) {
 bool RunOne(Child& engine, const Search& s, Result& result) {
   WriteLine(engine, "ucinewgame");
   WriteLine(engine, "setoption name MultiPV value " + std::to_string(s.lines));
+  WriteLine(engine,
+            "setoption name UCI_LimitStrength value " + std::string(s.elo ? "true" : "false"));
+  if (s.elo) WriteLine(engine, "setoption name UCI_Elo value " + std::to_string(s.elo));
   WriteLine(engine, "isready");
   if (!WaitFor(engine, "readyok")) return false;
   std::string position = s.fen.empty() ? "position startpos" : "position fen " + s.fen;
   if (!s.moves.empty()) position += " moves";
   for (const auto& m : s.moves) position += " " + m;
   WriteLine(engine, position);
-  std::string go = "go depth " + std::to_string(s.depth);
+  std::string go =
+      s.nodes ? "go nodes " + std::to_string(s.nodes) : "go depth " + std::to_string(s.depth);
   if (!s.only.empty()) go += " searchmoves";
   for (const auto& m : s.only) go += " " + m;
   WriteLine(engine, go);
-  return ReadLines(engine, result);
+  return ReadLines(engine, s.elo != 0, result);
 }
 
 // Reads up to "uciok", keeping the engine's name from "id name".

@@ -58,6 +58,9 @@ std::string Cache::Key(const Search& s) const {
   for (const auto& m : s.moves) text += m + " ";
   text += "|" + std::to_string(s.depth) + "|" + std::to_string(s.lines) + "|";
   for (const auto& m : s.only) text += m + " ";
+  if (s.nodes || s.elo)
+    text += "|nodes " + std::to_string(s.nodes) + "|elo " + std::to_string(s.elo) + "|answer " +
+            std::to_string(s.answer);
   return Hash(text);
 }
 

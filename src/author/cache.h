@@ -11,8 +11,9 @@ namespace Author::Analysis {
 
 // A search's result is found by everything it depends on: the engine and its hash size, the
 // position and the moves that lead to it, the depth, the number of lines and the moves
-// searched. Every search starts with a cleared hash, so a kept result is the one the engine
-// would give again.
+// searched, and for an engine player its nodes, rating and answer number. Every search starts
+// with a cleared hash, so a kept result is the one the engine would give again; an engine
+// player draws its move at random, so its kept answer is the sample the next run reads back.
 class Cache {
  public:
   // Reads the results the file keeps for the pool's engine and hash (a missing file keeps

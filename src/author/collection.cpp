@@ -8,6 +8,9 @@
 #include "author/check.h"
 #include "author/record.h"
 #include "author/system.h"
+#include "host/common/text.h"
+#include "host/play_files.h"
+#include "journal/lines.h"
 
 namespace Author::Collection {
 
@@ -15,8 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const Catalogue = "rategame.txt";
-const char* const Fame = "fame.txt";
+const char* const Catalogue = Host::CatalogueFile;
+const char* const Fame = Host::FameFile;
 constexpr int FameLines = 80;
 constexpr std::size_t PlayersWidth = 23, PlaceWidth = 13, WhiteWidth = 13, BlackWidth = 23;
 
@@ -278,15 +281,9 @@ unsigned NextCode(const std::string& s, std::size_t& i) {
   return code;
 }
 
-std::string Trim(const std::string& s) {
-  const auto start = s.find_first_not_of(' ');
-  if (start == std::string::npos) return "";
-  return s.substr(start, s.find_last_not_of(' ') - start + 1);
-}
-
 // A tag's text in plain letters, with its blanks run together; "" for an unknown "?".
 std::string PlainTag(const PgnGame& game, const std::string& tag) {
-  std::string text = Trim(Plain(Tag(game, tag)));
+  std::string text = Host::Trimmed(Plain(Tag(game, tag)));
   return text.find_first_not_of("?-. ") == std::string::npos ? "" : text;
 }
 
@@ -320,13 +317,13 @@ void FitPair(std::string& a, std::string& b, std::size_t width) {
 std::string Cut(const std::string& text, std::size_t width) {
   if (text.size() <= width) return text;
   const auto blank = text.rfind(' ', width);
-  return Trim(blank == std::string::npos || blank == 0 ? text.substr(0, width)
-                                                       : text.substr(0, blank));
+  return Host::Trimmed(blank == std::string::npos || blank == 0 ? text.substr(0, width)
+                                                                : text.substr(0, blank));
 }
 
 std::string DropLastWord(const std::string& text) {
   const auto blank = text.rfind(' ');
-  return blank == std::string::npos ? "" : Trim(text.substr(0, blank));
+  return blank == std::string::npos ? "" : Host::Trimmed(text.substr(0, blank));
 }
 
 std::string Squeezed(std::string name) {
@@ -351,16 +348,24 @@ std::string Letters3(const std::string& name, std::size_t count) {
 
 std::string Number(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
+// A name a file gives may lead anywhere: only a bare name of the folder is one of its files.
+bool IsBareName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of("/\\:") == std::string::npos;
+}
+
 // The files a quiz writes, read from the catalogue of one written before.
 std::set<std::string> QuizFiles(const std::string& folder) {
-  std::set<std::string> files = {Catalogue, Fame, "rateintr.txt", "notation.txt", "hints.txt"};
+  std::set<std::string> files = {Catalogue, Fame, Host::DocumentFiles[1], Host::DocumentFiles[2],
+                                 Host::DocumentFiles[3]};
   std::string text, reason;
   if (!ReadTextFile(folder + "/" + Catalogue, text, reason)) return files;
   std::size_t at = 0;
   for (int item = 0; at < text.size(); ++item) {
     auto end = text.find("\r\n", at);
     if (end == std::string::npos) end = text.size();
-    if (item % 2 == 0) files.insert(text.substr(at, end - at));
+    const std::string name = text.substr(at, end - at);
+    if (item % 2 == 0 && IsBareName(name)) files.insert({name, Journal::LinesName(name)});
     at = end + 2;
   }
   return files;
@@ -391,7 +396,7 @@ std::string Plain(const std::string& utf8) {
   std::string collapsed;
   for (char c : plain)
     if (c != ' ' || (!collapsed.empty() && collapsed.back() != ' ')) collapsed += c;
-  return Trim(collapsed);
+  return Host::Trimmed(collapsed);
 }
 
 std::string RecordName(const PgnGame& game, int number) {
@@ -429,10 +434,16 @@ std::string Describe(const PgnGame& game, int number) {
   for (int squeeze = 0; squeeze < 2; ++squeeze) {
     std::string w = squeeze ? Squeezed(white) : white, b = squeeze ? Squeezed(black) : black;
     FitPair(w, b, PlayersWidth);
-    // The heading shows six words: fewer words of the place until they fit.
+    // The heading shows one word a row and the year under the place: the place's words joined
+    // by no-break spaces (drawn blank) first, then fewer words of the place until they fit.
+    std::string joined = place;
+    std::replace(joined.begin(), joined.end(), ' ', '\xa0');
+    std::vector<std::string> places{joined};
     for (std::string p = place; !p.empty(); p = p == "?"                  ? ""
                                                 : DropLastWord(p).empty() ? "?"
-                                                                          : DropLastWord(p)) {
+                                                                          : DropLastWord(p))
+      if (p != joined) places.push_back(p);
+    for (const std::string& p : places) {
       std::string text = Number(number);
       Column(text, w + "-" + b, 6);
       Column(text, p, 30);
@@ -504,13 +515,16 @@ bool WriteFolder(const std::string& folder, const std::vector<Entry>& entries,
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const std::string name = RecordName(entries[i].game, int(i) + 1);
     if (!write(name, RecordText(entries[i].lines))) return false;
+    if (!entries[i].linesText.empty() && !write(Journal::LinesName(name), entries[i].linesText))
+      return false;
     catalogue += name + "\r\n" + descriptions[i] + "\r\n";
   }
   std::string fame;
   for (int i = 0; i < FameLines; ++i) fame += "\r\n";
-  if (!write("rateintr.txt", Instructions(int(entries.size()), fewestQuestions, mostQuestions)) ||
-      !write("notation.txt", Notation()) || !write("hints.txt", Hints()) || !write(Fame, fame) ||
-      !write(Catalogue, catalogue))
+  if (!write(Host::DocumentFiles[1],
+             Instructions(int(entries.size()), fewestQuestions, mostQuestions)) ||
+      !write(Host::DocumentFiles[2], Notation()) || !write(Host::DocumentFiles[3], Hints()) ||
+      !write(Fame, fame) || !write(Catalogue, catalogue))
     return false;
   for (const auto& name : old)
     if (!written.count(name)) {

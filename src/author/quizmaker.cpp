@@ -13,6 +13,7 @@
 #include "author/check.h"
 #include "author/collection.h"
 #include "author/explain.h"
+#include "author/lines.h"
 #include "author/questions.h"
 #include "author/record.h"
 #include "author/rules.h"
@@ -507,6 +508,22 @@ std::vector<std::string> Texts(const Spot& s) {
   return texts;
 }
 
+// The lines file of the game: each candidate's line from its search, the answer's first.
+std::string LinesText(const Game& g, const std::vector<int>& chosen,
+                      const std::vector<Spot>& spots) {
+  std::vector<Lines::Asked> asked;
+  for (int i : chosen) {
+    const Spot& s = spots[std::size_t(i)];
+    Lines::Asked a;
+    a.before = s.before, a.lines[1] = s.answer;
+    const auto texts = Texts(s);
+    for (int k = 1; k <= CandidateWidth; ++k) a.texts[k] = texts[std::size_t(k - 1)];
+    for (int k = 2; k <= CandidateWidth; ++k) a.lines[k] = s.wrong[std::size_t(k - 2)].line;
+    asked.push_back(a);
+  }
+  return Lines::Text(Lines::SourceTags(g.pgn), asked);
+}
+
 std::vector<int> PointsOf(const std::vector<int>& chosen, const std::vector<Spot>& spots) {
   std::vector<double> difficulty;
   for (int i : chosen) difficulty.push_back(DifficultyOf(spots[std::size_t(i)]));
@@ -733,6 +750,12 @@ std::vector<Collection::Sides> SidesOf(const std::vector<Game>& games,
   return sides;
 }
 
+// The tool's message for a quiz that cannot be made; its exit status.
+int Refuse(std::ostream& log, const std::string& reason) {
+  log << "quorvellan-author: " << reason << "\n";
+  return 1;
+}
+
 // The engine's work game by game, and over the run.
 void TellWork(const std::vector<Game>& games, const std::map<int, Engine::Work>& done,
               std::ostream& log) {
@@ -754,14 +777,13 @@ void TellWork(const std::vector<Game>& games, const std::map<int, Engine::Work>&
 
 int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
   std::string reason;
-  if (const std::string why = Collection::Unwritable(s.out); !why.empty())
-    return log << "quorvellan-author: " << why << "\n", 1;
+  if (const std::string why = Collection::Unwritable(s.out); !why.empty()) return Refuse(log, why);
   std::vector<Game> games = ReadGames(pgn, s, log, reason);
-  if (!reason.empty()) return log << "quorvellan-author: " << reason << "\n", 1;
+  if (!reason.empty()) return Refuse(log, reason);
   log << "quiz: " << games.size() << (games.size() == 1 ? " game" : " games") << " to look at in "
       << pgn << "\n";
   Engine engine(log);
-  if (!engine.Start(s, reason)) return log << "quorvellan-author: " << reason << "\n", 1;
+  if (!engine.Start(s, reason)) return Refuse(log, reason);
   std::vector<Spot> spots;
   std::vector<int> made;  // the games with a quiz for their preferred side, in their order
   // Games are taken in batches until enough make a quiz, so that a big collection is not
@@ -771,14 +793,13 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
     const std::size_t want = std::size_t(s.games) - made.size() + 4;
     for (; next < games.size() && batch.size() < want; ++next)
       batch.emplace_back(int(next), games[next].preferred);
-    if (!AnalyseSides(games, batch, spots, s, engine, reason))
-      return log << "quorvellan-author: " << reason << "\n", 1;
+    if (!AnalyseSides(games, batch, spots, s, engine, reason)) return Refuse(log, reason);
     // A side that makes no quiz: the other side's questions, alone or beside its own.
     std::vector<std::pair<int, Colour>> second;
     for (const auto& [g, side] : batch)
       if (!games[std::size_t(g)].sides[side].Made()) second.emplace_back(g, Colour(side ^ 1));
     if (!second.empty() && !AnalyseSides(games, second, spots, s, engine, reason))
-      return log << "quorvellan-author: " << reason << "\n", 1;
+      return Refuse(log, reason);
     for (const auto& [g, side] : second)
       if (!games[std::size_t(g)].sides[side].Made()) Mix(games[std::size_t(g)], spots, s.questions);
     for (const auto& [g, side] : batch) {
@@ -804,7 +825,7 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
       log << "quiz: " << other.size() << (other.size() == 1 ? " game" : " games")
           << " asked for the other side too, so that the board can face the side asked\n";
     if (!other.empty() && !AnalyseSides(games, other, spots, s, engine, reason))
-      return log << "quorvellan-author: " << reason << "\n", 1;
+      return Refuse(log, reason);
     places = Collection::Order(SidesOf(games, made), s.games);
   }
   std::vector<int> chosenAll;
@@ -814,8 +835,7 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
     const auto& chosen = Collection::LaterPage(int(k) + 1) ? a.later : a.first;
     chosenAll.insert(chosenAll.end(), chosen.begin(), chosen.end());
   }
-  if (!SearchThreats(spots, chosenAll, s.depth, engine, reason))
-    return log << "quorvellan-author: " << reason << "\n", 1;
+  if (!SearchThreats(spots, chosenAll, s.depth, engine, reason)) return Refuse(log, reason);
   engine.Stop();
   std::vector<Collection::Entry> entries;
   std::vector<std::string> descriptions;
@@ -826,7 +846,7 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
     const Colour side = places[k].side;
     const Asked& a = game.As(side);
     const auto& chosen = Collection::LaterPage(number) ? a.later : a.first;
-    entries.push_back({game.pgn, RecordLines(game, chosen, spots)});
+    entries.push_back({game.pgn, RecordLines(game, chosen, spots), LinesText(game, chosen, spots)});
     descriptions.push_back(Collection::Describe(game.pgn, number));
     const int count = int(chosen.size());
     fewest = fewest ? std::min(fewest, count) : count, most = std::max(most, count);
@@ -851,9 +871,9 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
           << Label(games[std::size_t(made[g])]) << ": left out: no place in the list\n";
   }
   TellWork(games, engine.Done(), log);
-  if (entries.empty()) return log << "quorvellan-author: no game makes a quiz\n", 1;
+  if (entries.empty()) return Refuse(log, "no game makes a quiz");
   if (!Collection::WriteFolder(s.out, entries, descriptions, fewest, most, reason))
-    return log << "quorvellan-author: " << reason << "\n", 1;
+    return Refuse(log, reason);
   log << "quiz: " << entries.size() << (entries.size() == 1 ? " game" : " games") << " written to "
       << s.out << ", " << facing << " with the board facing the side asked\n";
   const std::string here = std::filesystem::current_path().string();

@@ -1,6 +1,4 @@
 // Writing the player's records: each file is replaced whole, so a failure leaves the old one.
-#include <cerrno>
-#include <cstring>
 
 #include "host/i_files.h"
 #include "journal/records.h"
@@ -12,14 +10,26 @@ namespace {
 // The history so far: a missing file starts with the header; a file that cannot be read is
 // left alone rather than replaced by one without its games.
 bool HistorySoFar(std::string& text, std::string& reason) {
-  if (Host::ReadFile(HistoryFile, text, reason)) {
-    if (!text.empty() && text.back() != '\n') text += "\r\n";
-    if (text.empty()) text = HistoryHeader();
-    return true;
-  }
-  if (reason != std::strerror(ENOENT)) return false;
-  text = HistoryHeader();
+  const Host::ReadResult read = Host::ReadFileIfThere(HistoryFile, text, reason);
+  if (read == Host::ReadResult::Failed) return false;
+  if (read == Host::ReadResult::Missing) text.clear();
+  if (!text.empty() && text.back() != '\n') text += "\r\n";
+  if (text.empty()) text = HistoryHeader();
   return true;
+}
+
+// Copies of the program finishing the same game in the same second each keep their review: a
+// name taken already gives way to the next free one, "..._game05-2.pgn".
+bool SaveReview(const Game& game, const Finished& finished, std::string& reason) {
+  if (!Host::MakeFolder(ReviewFolder, reason)) return false;
+  const std::string name = ReviewName(finished), text = ReviewText(game, finished);
+  const std::string stem = name.substr(0, name.size() - 4);
+  for (int n = 1; n <= 99; ++n) {
+    if (Host::CreateFile(n == 1 ? name : stem + "-" + std::to_string(n) + ".pgn", text, reason))
+      return true;
+    if (reason != "it is there already") return false;
+  }
+  return false;
 }
 
 }  // namespace
@@ -33,8 +43,7 @@ std::string SaveGame(const Game& game, const Finished& finished) {
       !Host::ReplaceFile(HistoryFile, text + HistoryLine(finished), reason))
     failed = HistoryFile, why = reason;
   lock.Release();
-  if (!Host::MakeFolder(ReviewFolder, reason) ||
-      !Host::CreateFile(ReviewName(finished), ReviewText(game, finished), reason)) {
+  if (!SaveReview(game, finished, reason)) {
     failed += (failed.empty() ? "" : ", ") + std::string("the review");
     if (why.empty()) why = reason;
   }

@@ -46,6 +46,7 @@ fs::path GoodFolder(const AuthorTest::ScratchFolder& scratch) {
   Write(dir / "rategame.txt", Catalogue(40));
   const std::string record = Slurp(Fixtures + "/game.txt");
   for (int g = 1; g <= 40; ++g) Write(dir / RecordName(g), record);
+  Write(dir / "game01.lines", Slurp(Fixtures + "/game.lines"));
   for (const char* document : {"rateintr.txt", "notation.txt", "hints.txt"})
     Write(dir / document, "A page of text.\r\n\r\nAnother line.\r\n");
   Write(dir / "fame.txt", Repeat("\r\n", 80));
@@ -59,6 +60,18 @@ void SetLine(const fs::path& file, int n, const std::string& text) {
   std::string joined;
   for (const auto& line : lines) joined += line + "\r\n";
   Write(file, joined);
+}
+
+// Replaces line n (from 1) of game01.lines, or removes it when the text is "".
+void SetRow(const fs::path& dir, int n, const std::string& text) {
+  auto lines = AuthorTest::Lines(Slurp(dir / "game01.lines"), "\n");
+  if (text.empty())
+    lines.erase(lines.begin() + (n - 1));
+  else
+    lines[n - 1] = text;
+  std::string joined;
+  for (const auto& line : lines) joined += line + "\n";
+  Write(dir / "game01.lines", joined);
 }
 
 std::string KnightShuffles(int lines) {
@@ -158,8 +171,28 @@ const Broken BrokenFolders[] = {
      "game01.txt:8: candidate 2 \"Nbc3\" is written \"Nc3\" in the move list"},
     {"points short", [](auto& d) { SetLine(d / "game01.txt", 5, "d5c68dxc6d4  Nf3 Nc3"); },
      "game01.txt:30: the points add up to 49, not 50"},
-    {"explanation too long", [](auto& d) { SetLine(d / "game01.txt", 6, std::string(78, 'x')); },
-     "game01.txt:6: explanation of 78 characters: at most 77 fit one row"},
+    {"explanation too long", [](auto& d) { SetLine(d / "game01.txt", 6, std::string(77, 'x')); },
+     "game01.txt:6: explanation of 77 characters: at most 76 fit the message panel's row"},
+    {"explanation naming the square the next answer captures on",
+     [](auto& d) { SetLine(d / "game01.txt", 6, "Take the pawn and b7 falls next"); },
+     "game01.txt:6: the explanation names b7, the square the next question's answer cxb7 "
+     "captures on (line 8)"},
+    {"explanation naming the square the next answer moves to",
+     [](auto& d) { SetLine(d / "game01.txt", 27, "The pawn eyes f3 and h1"); },
+     "game01.txt:27: the explanation names f3, the square the next question's answer Nf3 moves "
+     "to (line 28)"},
+    {"year on the heading's frame row",
+     [](auto& d) {
+       SetLine(d / "rategame.txt", 2,
+               "01   " + Pad("Tester-Probe", 24) + Pad("New York", 14) + "1999     1-0");
+     },
+     "rategame.txt:2: the game heading shows the year on row 20, across the score panel's frame"},
+    {"year pushed out of the heading",
+     [](auto& d) {
+       SetLine(d / "rategame.txt", 2,
+               "01   " + Pad("Tester-Probe", 24) + Pad("Bad-Ems Ost", 14) + "1999     1-0");
+     },
+     "rategame.txt:2: the game heading shows the year nowhere, not on row 19"},
     {"explanation naming the next answer",
      [](auto& d) { SetLine(d / "game01.txt", 6, "Take the pawn then cxb7 and bxa8"); },
      "game01.txt:6: the explanation names cxb7, the answer of the next question (line 8)"},
@@ -181,6 +214,25 @@ const Broken BrokenFolders[] = {
      "o21.txt:29: the first question is on line 28"},
     {"record too long", [](auto& d) { Write(d / "game01.txt", KnightShuffles(201)); },
      "game01.txt:201: a record holds at most 200 lines"},
+    {"line with an illegal move", [](auto& d) { SetRow(d, 5, "A dxc6 +0.35   53.2 Nxc6 Ke3"); },
+     "game01.lines:5: dxc6 Ke3: \"Ke3\" is not a legal move here"},
+    {"line move written otherwise", [](auto& d) { SetRow(d, 5, "A dxc6 +0.35 53.2 Nbxc6"); },
+     "game01.lines:5: Nbxc6 is written Nxc6 by the rules"},
+    {"line with a candidate missing", [](auto& d) { SetRow(d, 7, ""); },
+     "game01.lines:8: question 1 has 3 rows, not 4"},
+    {"line of another candidate", [](auto& d) { SetRow(d, 6, "W Nc3  -0.20   48.2 cxd5"); },
+     "game01.lines:6: \"Nc3\" is not the record's candidate 2, d4"},
+    {"line of the answer not first",
+     [](auto& d) { SetRow(d, 5, "W dxc6 +0.35   53.2"), SetRow(d, 6, "A d4   -0.20   48.2"); },
+     "game01.lines:5: the answer's row (A) comes first"},
+    {"line's win not its score's", [](auto& d) { SetRow(d, 6, "W d4   -0.20   58.2 cxd5"); },
+     "game01.lines:6: the win-% 58.20 is not the score -0.20's"},
+    {"lines of a question too few",
+     [](auto& d) {
+       const std::string lines = Slurp(Fixtures + "/game.lines");
+       Write(d / "game01.lines", lines.substr(0, lines.find("Q 3")));
+     },
+     "game01.lines:0: 2 questions, the record has 6"},
     {"document line too long",
      [](auto& d) { Write(d / "notation.txt", "Short.\r\n" + std::string(79, 'n') + "\r\n"); },
      "notation.txt:2: 79 characters: at most 78 fit the page"},
@@ -189,6 +241,17 @@ const Broken BrokenFolders[] = {
     {"fame date", [](auto& d) { SetLine(d / "fame.txt", 2, "1998-07-04"); },
      "fame.txt:2: a date reads MM-DD-YYYY or is empty"},
 };
+
+// A no-break space (Latin-1 160, drawn blank) keeps a place of two words in one heading word,
+// and a game that leaves out the place shows its year higher: neither is refused.
+TEST(Check, AcceptsAHeadingWhoseYearStandsOnItsRow) {
+  const AuthorTest::ScratchFolder scratch;
+  const auto dir = GoodFolder(scratch);
+  SetLine(dir / "rategame.txt", 2,
+          "01   " + Pad("Tester-Probe", 24) + Pad("New\xa0York", 14) + "1999     1-0");
+  const auto run = Author("check " + dir.string(), dir.parent_path());
+  EXPECT_EQ(run.out, "no problems found\n") << run.out;
+}
 
 // The last lines a first question may stand on: the list then ends on row 15 (14 for Olympiad
 // games, whose row 15 holds their heading).

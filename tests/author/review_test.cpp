@@ -88,6 +88,24 @@ TEST(Review, ReadsARecordThroughTheProgramsLoader) {
   EXPECT_FALSE(Has(run.out, "summary")) << "one file reviewed: no summary unless asked";
 }
 
+// The lines file beside the record is held to the search: a row whose reply or win-% the search
+// does not bear out is named, with both.
+TEST(Review, WarnsWhereTheLinesFileDisagreesWithTheSearch) {
+  if (!EngineInstalled()) GTEST_SKIP() << "stockfish is not installed: review not tried";
+  const AuthorTest::ScratchFolder scratch;
+  AuthorTest::Write(scratch / "game.txt", AuthorTest::Slurp(Fixtures + "/game.txt"));
+  std::string lines = AuthorTest::Slurp(Fixtures + "/game.lines");
+  lines.replace(lines.find("W d4   -0.20   48.2 cxd5"), 24, "W d4   -0.20   48.2 Qa5+");
+  AuthorTest::Write(scratch / "game.lines", lines);
+  const auto run = Author("review --depth 6 --threads 2 game.txt", scratch);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Has(run.out,
+                  "  warning: the lines file answers d4 with Qa5+ (win 48.2), the search "
+                  "with cxd5"))
+      << run.out;
+  EXPECT_TRUE(Has(run.out, "  warning: the lines file answers Nf3 with cxd5 (win 0.0)")) << run.out;
+}
+
 TEST(Review, ShowsMateAsMovesToMateAndTheLinesInSan) {
   if (!EngineInstalled()) GTEST_SKIP() << "stockfish is not installed: review not tried";
   const AuthorTest::ScratchFolder scratch;
@@ -115,7 +133,7 @@ TEST(Review, WarnsOfEachFaultOfAQuestion) {
   EXPECT_TRUE(Has(first, "  warning: the explanation names Qxf7, a move of the next question\n"))
       << first;
   EXPECT_TRUE(Has(first,
-                  "  warning: the explanation has 79 characters: at most 77 fit one row with "
+                  "  warning: the explanation has 79 characters: at most 76 fit one row with "
                   "the full stop\n"))
       << first;
   EXPECT_TRUE(Has(last, "  warning: no wrong candidate is tempting\n")) << last;
@@ -172,7 +190,7 @@ TEST(Review, SumsUpAFolderOrSeveralFiles) {
                   "  explanations naming a move of the next question:        2 of 2 (100.0 %), "
                   "its answer in 2, target 0\n"))
       << files.out;
-  EXPECT_TRUE(Has(files.out, "  explanations over 77 characters:                        2 of 4"))
+  EXPECT_TRUE(Has(files.out, "  explanations over 76 characters:                        2 of 4"))
       << files.out;
   const auto folder = Author("review --depth 4 .", scratch);
   EXPECT_TRUE(Has(folder.out, "./scholar.pgn:3: move 3 White")) << folder.out;
