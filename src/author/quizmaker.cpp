@@ -546,7 +546,15 @@ std::vector<std::string> RecordLines(const Game& g, const std::vector<int>& chos
       Explain::Question e;
       e.before = s.before, e.answer = s.answer, e.wrong = s.wrong[0].line, e.threat = s.threat;
       e.lost = s.lost;
-      if (q + 1 < chosen.size()) e.next = Texts(spots[std::size_t(chosen[q + 1])]);
+      if (q + 1 < chosen.size()) {
+        const Spot& n = spots[std::size_t(chosen[q + 1])];
+        e.next = Texts(n);
+        Chess::Position at = n.before;
+        Chess::Move m;
+        std::string reason;
+        if (Chess::FromCoordinate(at, n.played, m, reason) && m.kind != Chess::Castling)
+          e.nextSquare = Chess::SquareName(m.to);
+      }
       lines.push_back(QuestionLineText(m, points[q], candidates));
       lines.push_back(Explain::Explanation(e));
       ++q;
