@@ -35,8 +35,10 @@ TEST(Quiz, MakesAFolderCheckPassesAndTellsWhyGamesAreLeftOut) {
            ":56: comment never closed: left out: the PGN cannot be read\n",
        })
     EXPECT_TRUE(Has(run.err, pgn + line)) << line << "\n" << run.err;
+  // At this low depth too few of White's moves make questions: Black's are asked instead.
   EXPECT_TRUE(Has(run.err,
-                  "game 1 of 2: Kasparov-Topalov (Wijk aan Zee NED 1999): 8 questions for White\n"))
+                  "game 2 of 2: Kasparov-Topalov (Wijk aan Zee NED 1999): 8 questions "
+                  "for Black (the other side, too few for White alone)\n"))
       << run.err;
   EXPECT_TRUE(std::regex_search(
       run.err, std::regex("\nengine work: Kasparov-Topalov \\(Wijk aan Zee NED 1999\\): \\d+ "
@@ -46,7 +48,7 @@ TEST(Quiz, MakesAFolderCheckPassesAndTellsWhyGamesAreLeftOut) {
   const auto check = Author("check quiz", scratch);
   EXPECT_EQ(check.out, "no problems found\n") << check.out;
   EXPECT_TRUE(Has(AuthorTest::Slurp(scratch / "quiz" / "rategame.txt"),
-                  "01kastop.txt\r\n01   Kasparov-Topalov        Wijk\xa0"
+                  "02kastop.txt\r\n02   Kasparov-Topalov        Wijk\xa0"
                   "aan\xa0Zee  1999     1-0\r\n"));
 
   // Made again with other settings: what was searched before comes from the cache.
