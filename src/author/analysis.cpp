@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <iomanip>
 #include <map>
@@ -189,13 +190,16 @@ bool Pool::Start(const std::string& enginePath, int count, int hashMb, std::stri
 bool Pool::Run(const std::vector<Search>& searches, std::vector<Result>& results,
                std::string& reason, const Progress& progress, const Found& found) {
   results.assign(searches.size(), {});
+  seconds.assign(searches.size(), 0);
   std::atomic<std::size_t> next{0};
   std::atomic<bool> failed{false};
   std::mutex lock;
   int done = 0;
   auto work = [&](Child& engine) {
     for (std::size_t i; !failed && (i = next++) < searches.size();) {
+      const auto start = std::chrono::steady_clock::now();
       const bool ran = RunOne(engine, searches[i], results[i]);
+      seconds[i] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       if (!ran) failed = true;
       const std::lock_guard<std::mutex> hold(lock);
       if (ran && found) found(i, results[i]);

@@ -93,11 +93,14 @@ class Pool {
   // The engine's name as it gives it ("Stockfish 15.1"), and the hash each engine has.
   const std::string& Name() const { return name; }
   int Hash() const { return hash; }
+  // The seconds each search of the last Run took its engine, in their order.
+  const std::vector<double>& Seconds() const { return seconds; }
 
  private:
   std::string path, name;
   int hash = 0;
   std::vector<Child> engines;
+  std::vector<double> seconds;
 };
 
 }  // namespace Author::Analysis

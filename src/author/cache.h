@@ -37,9 +37,10 @@ std::string CachePath();
 // The searches of `searches` that the cache does not hold (all of them without a cache).
 std::vector<std::size_t> Missing(const Cache* cache, const std::vector<Search>& searches);
 // Runs on the pool the searches the cache does not hold and keeps their results; the
-// progress counts the searches run.
+// progress counts the searches run. `seconds`, when given, gets the time each search took its
+// engine (0 for one from the cache).
 bool RunCached(Pool& pool, Cache* cache, const std::vector<Search>& searches,
                std::vector<Result>& results, std::string& reason,
-               const Pool::Progress& progress = {});
+               const Pool::Progress& progress = {}, std::vector<double>* seconds = nullptr);
 
 }  // namespace Author::Analysis

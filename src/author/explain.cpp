@@ -409,7 +409,9 @@ std::vector<std::string> Phrasings(const Question& q) {
 
 std::string Explanation(const Question& q) {
   for (const auto& text : Phrasings(q))
-    if (int(text.size()) <= MaxExplanation && !Names(text, q.next)) return text;
+    if (int(text.size()) <= MaxExplanation && !Names(text, q.next) &&
+        (q.nextSquare.empty() || !NamesSquare(text, q.nextSquare)))
+      return text;
   Chess::Position pos = q.before;
   Move answer;
   std::string reason;

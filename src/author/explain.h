@@ -38,10 +38,12 @@ struct Question {
   // threat that the answer may meet.
   Analysis::Line threat;
   std::vector<std::string> next;  // the moves of the next question, as the quiz shows them
+  std::string nextSquare;         // where the next question's answer lands ("" for castling)
 };
 
-// The explanation, at most 77 characters, naming as a move none of the next question's
-// moves; the first of the phrasings, from the fullest to the plainest, that fits.
+// The explanation, at most MaxExplanation characters, naming as a move none of the next
+// question's moves, nor the square its answer lands on; the first of the phrasings, from the
+// fullest to the plainest, that fits.
 std::string Explanation(const Question& q);
 // Every phrasing tried, fullest first, before the fitting one is chosen.
 std::vector<std::string> Phrasings(const Question& q);

@@ -9,8 +9,10 @@
 #include <thread>
 
 #include "author/analysis.h"
+#include "author/cache.h"
 #include "author/calibrate.h"
 #include "author/check.h"
+#include "author/lines.h"
 #include "author/options.h"
 #include "author/pgn.h"
 #include "author/quizmaker.h"
@@ -25,7 +27,8 @@ namespace {
 constexpr int LinePlies = 12;
 
 const char* const Usage =
-    "usage: quorvellan-author make [--number NN] [--game K] GAME.pgn > RECORD\n"
+    "usage: quorvellan-author make [--number NN] [--game K] [--lines FILE [--depth D]\n"
+    "                              [--threads T] [--hash MB] [--engine PATH]] GAME.pgn > RECORD\n"
     "       quorvellan-author check DIR\n"
     "       quorvellan-author review [--depth D] [--threads T] [--hash MB] [--engine PATH]\n"
     "                                [--game K] [--suggest] [--summary] RECORD|GAME.pgn|DIR...\n"
@@ -68,6 +71,33 @@ bool LoadGame(const Options& o, const std::string& path, const std::string& show
   return true;
 }
 
+std::string EnginePath(const Options& o);
+
+int Threads(const Options& o) {
+  return o.threads ? o.threads : int(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+// The lines file of the record made: each candidate searched alone, through the cache.
+bool WriteLines(const Options& o, const PgnGame& game, const std::vector<Question>& questions) {
+  const std::string engine = EnginePath(o);
+  if (engine.empty()) return false;
+  Analysis::Pool pool;
+  Analysis::Cache cache;
+  std::string reason, ignored;
+  const auto searches = Lines::Searches(questions, o.depth);
+  std::vector<Analysis::Result> results;
+  const int engines = std::max(1, std::min<int>(Threads(o), int(searches.size())));
+  const std::string path = Analysis::CachePath();
+  bool ok = pool.Start(engine, engines, o.hash, reason);
+  if (ok && !path.empty()) cache.Open(path, pool, ignored);  // without one, all is searched
+  ok =
+      ok && Analysis::RunCached(pool, cache.IsOpen() ? &cache : nullptr, searches, results, reason);
+  const auto asked = ok ? Lines::FromResults(questions, results) : std::vector<Lines::Asked>();
+  ok = ok && WriteFileWhole(o.lines, Lines::Text(Lines::SourceTags(game), asked), reason);
+  if (!ok) std::cerr << o.lines << ": " << reason << "\n";
+  return ok;
+}
+
 int Make(const Options& o) {
   PgnGame game;
   const std::string& path = o.paths[0];
@@ -81,6 +111,10 @@ int Make(const Options& o) {
   CheckDescription("description", 1, description, o.number == "NN" ? 0 : std::stoi(o.number),
                    !Tag(game, "WhiteTeam").empty(), report);
   std::cerr << description << "\n";
+  if (!o.lines.empty() && !report.Clean())
+    report.Add(o.lines, 0, "not written: the record has problems");
+  else if (!o.lines.empty() && !WriteLines(o, game, checker.questions))
+    return Print(report), 1;
   return Print(report);
 }
 
@@ -147,6 +181,17 @@ std::string EnginePath(const Options& o) {
   return engine;
 }
 
+// The lines file beside a record, read for the review to compare; none beside a PGN game, or
+// when it cannot be read (check tells why).
+Journal::LinesFile ReadLines(const std::string& path) {
+  Journal::LinesFile lines;
+  std::string text, reason;
+  if (IsPgn(path) || !ReadTextFile(Journal::LinesName(path), text, reason) ||
+      !Journal::ReadLinesFile(text, lines, reason))
+    lines = Journal::LinesFile();
+  return lines;
+}
+
 int Review(const Options& o) {
   ReviewSettings settings;
   settings.engine = EnginePath(o);
@@ -161,7 +206,7 @@ int Review(const Options& o) {
   for (const auto& [label, path] : named) {
     RecordChecker checker(IsPgn(path) ? label : Label(path), report);
     if (!Replay(o, path, checker)) ok = false;
-    files.push_back({checker.file, checker.questions});
+    files.push_back({checker.file, checker.questions, ReadLines(path)});
   }
   std::string reason;
   if (!ReviewFiles(files, settings, std::cout, reason)) {

@@ -21,13 +21,10 @@ const Number Numbers[] = {
     {"--answers", &Options::answers, 1, 1000},
 };
 
-// The depth each command searches at unless told: quiz searches many more positions.
-constexpr int ReviewDepth = 24, QuizDepth = 20;
-
 // The options each command takes, beside its paths.
 bool Takes(const std::string& command, const std::string& option) {
   static const std::vector<std::pair<std::string, std::string>> table = {
-      {"make", "--number --game"},
+      {"make", "--number --game --lines --depth --threads --hash --engine"},
       {"check", ""},
       {"review", "--depth --threads --hash --engine --game --suggest --summary"},
       {"line", "--ply --moves --depth --multipv --hash --engine --game"},
@@ -94,6 +91,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       o.number = value;
     } else if (arg == "--engine") {
       o.engine = value;
+    } else if (arg == "--lines") {
+      o.lines = value;
     } else if (arg == "--out") {
       o.out = value;
     } else if (arg == "--side") {

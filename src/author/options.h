@@ -5,8 +5,11 @@
 
 namespace Author {
 
+// The depth each command searches at unless told: quiz searches many more positions.
+constexpr int ReviewDepth = 24, QuizDepth = 20;
+
 struct Options {
-  std::string command, number = "NN", engine, out, side = "winner";
+  std::string command, number = "NN", engine, out, side = "winner", lines;
   std::vector<std::string> paths, moves;
   int game = 0, depth = 0, threads = 0, hash = 16, ply = 0, multipv = 3;  // depth 0: the default
   int questions = 8, games = 40, answers = 8;

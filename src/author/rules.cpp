@@ -3,6 +3,7 @@
 #include <cctype>
 #include <regex>
 
+#include "host/common/text.h"
 #include "quiz/panels.h"
 #include "shell/display.h"
 #include "shell/toolkit.h"
@@ -77,6 +78,13 @@ bool NamesSquare(const std::string& text, const std::string& square) {
   return false;
 }
 
+std::string LandingSquare(Chess::Position pos, const std::string& move) {
+  Move m;
+  std::string reason;
+  if (!Chess::FromCoordinate(pos, move, m, reason) || m.kind == Chess::Castling) return "";
+  return Chess::SquareName(m.to);
+}
+
 int ExplanationRoom() {
   const Shell::BoxRect panel = Quiz::MessagePanelBox();
   const int cell = Host::ScreenWidth / Shell::TextColumns;
@@ -124,11 +132,6 @@ std::vector<Move> LegalMovesWhere(Chess::Position& pos, Keep keep) {
 // coordinates (e1g1) would move the king alone.
 bool IsCastlingText(const std::string& text) {
   return text.rfind("0-0", 0) == 0 || text.rfind("000", 0) == 0;
-}
-
-std::string TrimRight(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
 }
 
 }  // namespace
@@ -194,7 +197,7 @@ void RecordChecker::QuestionLine(int line, const std::string& movePart, int valu
   Question q;
   q.line = line, q.points = value, q.before = pos, q.movesBefore = played;
   q.explanation = explanation, q.explanationLine = explanationLine;
-  const std::string answer = TrimRight(candidates[1]);
+  const std::string answer = Host::TrimmedEnd(candidates[1]);
   bool found = false;
   for (Move m : moves)
     if (CandidateText(pos, m) == answer) q.moves[1] = m, found = true;
@@ -208,7 +211,7 @@ void RecordChecker::QuestionLine(int line, const std::string& movePart, int valu
   if (q.moves[1].kind == Chess::Promotion && q.moves[1].promotion != Chess::Queen)
     report.Add(file, line, "a question line promotes to a queen: its answer cannot underpromote");
   for (int k = 1; k <= CandidateWidth; ++k) {
-    const std::string text = TrimRight(candidates[k]);
+    const std::string text = Host::TrimmedEnd(candidates[k]);
     const std::string name = "candidate " + std::to_string(k) + " \"" + text + "\"";
     q.texts[k] = text;
     if (text.empty()) report.Add(file, line, "candidate " + std::to_string(k) + " is missing");
@@ -259,10 +262,9 @@ void RecordChecker::CheckShownDuring(const Question& next) {
     }
   // Naming where the answer lands points at it as plainly as naming the move.
   const Move answer = next.moves[1];
-  if (namesAnswer || answer.kind == Chess::Castling) return;
+  const std::string square = LandingSquare(next.before, Chess::ToCoordinate(answer));
   const bool capture = next.before.IsCapture(answer);
-  const std::string square = Chess::SquareName(answer.to);
-  if (NamesSquare(shown.explanation, square))
+  if (!namesAnswer && !square.empty() && NamesSquare(shown.explanation, square))
     report.Add(file, shown.explanationLine,
                "the explanation names " + square + ", the square the next question's answer " +
                    next.texts[1] + (capture ? " captures on" : " moves to") + " (line " +

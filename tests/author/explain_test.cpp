@@ -107,7 +107,7 @@ class Explanations : public testing::TestWithParam<Case> {};
 
 TEST_P(Explanations, SayWhatTheLinesShowAndFitTheRow) {
   const Case& c = GetParam();
-  Author::Explain::Question q{At(c.fen), c.answer, c.wrong, c.threat, c.next};
+  Author::Explain::Question q{At(c.fen), c.answer, c.wrong, c.threat, c.next, ""};
   const std::string text = Author::Explain::Explanation(q);
   EXPECT_EQ(text, c.expected);
   EXPECT_LE(text.size(), std::size_t(Author::MaxExplanation));

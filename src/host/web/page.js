@@ -31,10 +31,22 @@ Module.qv = (function () {
     return null;
   }
 
-  // The view: the largest rectangle of the shown area's shape (areaW x areaH) that fits the
-  // room. The page is shown at 4:3, 640 x 480, as on a monitor of its day.
+  // The tap keys: the label, the key as the keyboard names it, whose codes a tap sends, and what
+  // a screen reader calls it. The panel's key has no codes: the page takes it as it takes F2.
+  // In rows the first half is the upper row; in columns at the sides it is the left column.
+  const TapKeys = [
+    ['\u2190', 'ArrowLeft', 'Left'], ['\u2191', 'ArrowUp', 'Up'], ['\u2193', 'ArrowDown', 'Down'],
+    ['\u2192', 'ArrowRight', 'Right'], ['Enter', 'Enter', 'Enter'], ['M', 'm', 'Main'],
+    ['X', 'x', 'Exit'], ['Panel', null, 'Panel'],
+    ['1', '1', '1'], ['2', '2', '2'], ['3', '3', '3'], ['4', '4', '4'],
+    ['N', 'n', 'Next'], ['Y', 'y', 'Yes'], ['R', 'r', 'R'], ['Space', ' ', 'Space'],
+  ];
+  let keysShown = false;
+
+  // The largest rectangle of the shape areaW x areaH that fits the room. The page is shown at
+  // 4:3, 640 x 480, as on a monitor of its day, and the panel at the same pixel shape.
   function fitArea(roomW, roomH, areaW, areaH) {
-    const scale = Math.min(roomW / areaW, roomH / areaH);
+    const scale = Math.max(0, Math.min(roomW / areaW, roomH / areaH));
     return { width: areaW * scale, height: areaH * scale };
   }
 
@@ -52,27 +64,143 @@ Module.qv = (function () {
     drawing.drawImage(source, 0, 0, target.width, target.height);
   }
 
-  // A canvas holding `pixelsW` x H pixels at whole multiples, shown `width` x `height`.
-  function size(target, source, pixelsW, sx, sy, width, height) {
+  // A canvas holding `pixelsW` x H pixels at whole multiples, shown in the box.
+  function size(target, source, pixelsW, box) {
+    const ratio = window.devicePixelRatio || 1;
+    const { sx, sy } = wholeFactors(box.w * ratio, box.h * ratio, pixelsW, H);
     if (target.width !== pixelsW * sx || target.height !== H * sy) {
       target.width = pixelsW * sx;
       target.height = H * sy;
       present(target, source);
     }
-    target.style.width = width + 'px';
-    target.style.height = height + 'px';
+    Object.assign(target.style, {
+      left: box.x + 'px', top: box.y + 'px', width: box.w + 'px', height: box.h + 'px' });
   }
 
-  // The screen at 4:3, and the panel, while it is shown, beside it at the same scale.
+  // The screen, the panel while it is shown, and the tap keys while they are shown, placed so
+  // that none covers another.
   function fit() {
-    const ratio = window.devicePixelRatio || 1;
-    const shownW = W + (panelShown ? PanelW : 0);
-    const view = fitArea(window.innerWidth, window.innerHeight, shownW, 480);
-    const { sx, sy } = wholeFactors(view.width * ratio, view.height * ratio, shownW, H);
-    size(canvas, page, W, sx, sy, view.width * W / shownW, view.height);
-    if (panelShown) {
-      size(panelCanvas, panelPage, PanelW, sx, sy, view.width * PanelW / shownW, view.height);
+    const shape = arrange(window.innerWidth, window.innerHeight, panelShown, keysShown);
+    size(canvas, page, W, shape.screen);
+    if (panelShown) size(panelCanvas, panelPage, PanelW, shape.panel);
+    placeKeys(shape.keys);
+  }
+
+  // The layout. Boxes are { x, y, w, h } in CSS pixels. The screen and the panel go side by
+  // side at the same scale, or the panel below a screen that spans the width, whichever shows
+  // the screen larger. The tap keys take a strip at the foot, or a column on each side, again
+  // whichever leaves the larger screen; the game then sits at the top of what is left.
+  const KeyLeast = 44, KeyTall = 48, KeyWide = 56, KeyMost = 96, KeyGap = 4;
+
+  function arrange(roomW, roomH, panel, keys) {
+    const whole = { room: { x: 0, y: 0, w: roomW, h: roomH }, keys: [], atTop: false };
+    const ways = keys ? [keyRows(roomW, roomH), keySides(roomW, roomH)] : [whole];
+    let best = null;
+    for (const way of ways) {
+      const shape = Object.assign(placeGroup(way.room, panel, way.atTop), { keys: way.keys });
+      if (!best || shape.screen.w > best.screen.w + 0.5) best = shape;
     }
+    return best;
+  }
+
+  function placeGroup(room, panel, atTop) {
+    const shownH = 480;
+    const centred = (w, h) => ({
+      x: room.x + (room.w - w) / 2, y: atTop ? room.y : room.y + (room.h - h) / 2 });
+    const beside = fitArea(room.w, room.h, W + (panel ? PanelW : 0), shownH);
+    const screenW = beside.width * W / (W + (panel ? PanelW : 0));
+    const at = centred(beside.width, beside.height);
+    const sideBySide = {
+      screen: { x: at.x, y: at.y, w: screenW, h: beside.height },
+      panel: panel ? { x: at.x + screenW, y: at.y, w: beside.width - screenW, h: beside.height }
+                   : null,
+    };
+    if (!panel) return sideBySide;
+    const top = fitArea(room.w, room.h * 0.6, W, shownH);
+    const below = fitArea(room.w, room.h - top.height, PanelW, shownH);
+    if (top.width <= screenW) return sideBySide;
+    const y = centred(0, top.height + below.height).y;
+    return {
+      screen: { x: room.x + (room.w - top.width) / 2, y, w: top.width, h: top.height },
+      panel: { x: room.x + (room.w - below.width) / 2, y: y + top.height, w: below.width,
+               h: below.height },
+    };
+  }
+
+  // The keys in rows across the foot of the room, as few rows as keep each key wide enough.
+  function keyRows(roomW, roomH) {
+    const count = TapKeys.length;
+    const most = Math.max(1, Math.floor((roomW - KeyGap) / (KeyLeast + KeyGap)));
+    const rows = Math.ceil(count / most), columns = Math.ceil(count / rows);
+    const w = Math.min(KeyMost, (roomW - (columns + 1) * KeyGap) / columns), h = KeyTall;
+    const stripH = rows * (h + KeyGap) + KeyGap;
+    const left = (roomW - columns * w - (columns - 1) * KeyGap) / 2;
+    const keys = TapKeys.map((key, i) => ({
+      x: left + (i % columns) * (w + KeyGap),
+      y: roomH - stripH + KeyGap + Math.floor(i / columns) * (h + KeyGap), w, h }));
+    return { room: { x: 0, y: 0, w: roomW, h: Math.max(0, roomH - stripH) }, keys, atTop: true };
+  }
+
+  // The keys in columns at both sides of the room, the first half on the left.
+  function keySides(roomW, roomH) {
+    const half = Math.ceil(TapKeys.length / 2);
+    const most = Math.max(1, Math.floor((roomH - KeyGap) / (KeyLeast + KeyGap)));
+    const columns = Math.ceil(half / most), rows = Math.ceil(half / columns);
+    const w = KeyWide, h = Math.min(KeyMost * 2 / 3, (roomH - (rows + 1) * KeyGap) / rows);
+    const sideW = columns * (w + KeyGap) + KeyGap;
+    const top = (roomH - rows * h - (rows - 1) * KeyGap) / 2;
+    const keys = TapKeys.map((key, i) => {
+      const j = i % half, side = i < half ? KeyGap : roomW - sideW + KeyGap;
+      return { x: side + (j % columns) * (w + KeyGap), y: top + Math.floor(j / columns) * (h + KeyGap),
+               w, h };
+    });
+    return { room: { x: sideW, y: 0, w: Math.max(0, roomW - 2 * sideW), h: roomH }, keys,
+             atTop: false };
+  }
+
+  // The tap keys show on a touch screen, and elsewhere when the address asks for them (?keys);
+  // ?keys=0 hides them.
+  function keysWanted() {
+    const asked = new URLSearchParams(window.location.search).get('keys');
+    if (asked !== null) return asked !== '0';
+    return window.matchMedia('(pointer: coarse)').matches;
+  }
+
+  // A tap on a key sends what its keyboard key sends. The key never takes the focus, so that the
+  // keyboard's Enter and space go on reaching the program alone.
+  function attachKeys() {
+    const row = document.getElementById('keys');
+    for (const entry of TapKeys) {
+      const label = entry[0], key = entry[1], button = document.createElement('button');
+      button.type = 'button';
+      button.tabIndex = -1;
+      button.textContent = label;
+      button.setAttribute('aria-label', entry[2]);
+      if (label.length > 1) button.className = 'word';
+      button.addEventListener('mousedown', (event) => event.preventDefault());
+      button.addEventListener('click', () => {
+        if (key) keys.push(keyCodes({ key }));
+        else panelToggles += 1;
+        button.classList.add('pressed');
+        setTimeout(() => button.classList.remove('pressed'), 120);
+        woken();
+      });
+      row.append(button);
+    }
+    const showKeys = () => {
+      keysShown = keysWanted();
+      document.getElementById('panel-button').hidden = keysShown;  // the keys have their own
+      fit();
+    };
+    window.matchMedia('(pointer: coarse)').addEventListener('change', showKeys);
+    showKeys();
+  }
+
+  function placeKeys(boxes) {
+    const row = document.getElementById('keys');
+    row.hidden = boxes.length === 0;
+    boxes.forEach((box, i) => Object.assign(row.children[i].style, {
+      left: box.x + 'px', top: box.y + 'px', width: box.w + 'px', height: box.h + 'px' }));
   }
 
   function place(event) {
@@ -95,7 +223,7 @@ Module.qv = (function () {
     panelPage.width = PanelW;
     panelPage.height = H;
     panelImage = panelPage.getContext('2d').createImageData(PanelW, H);
-    fit();
+    attachKeys();
     window.addEventListener('resize', fit);
     const panelButton = document.getElementById('panel-button');
     panelButton.addEventListener('click', () => {
