@@ -348,6 +348,12 @@ std::string Letters3(const std::string& name, std::size_t count) {
 
 std::string Number(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
+// A name a file gives may lead anywhere: only a bare name of the folder is one of its files.
+bool IsBareName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of("/\\:") == std::string::npos;
+}
+
 // The files a quiz writes, read from the catalogue of one written before.
 std::set<std::string> QuizFiles(const std::string& folder) {
   std::set<std::string> files = {Catalogue, Fame, Host::DocumentFiles[1], Host::DocumentFiles[2],
@@ -358,8 +364,8 @@ std::set<std::string> QuizFiles(const std::string& folder) {
   for (int item = 0; at < text.size(); ++item) {
     auto end = text.find("\r\n", at);
     if (end == std::string::npos) end = text.size();
-    if (item % 2 == 0)
-      files.insert({text.substr(at, end - at), Journal::LinesName(text.substr(at, end - at))});
+    const std::string name = text.substr(at, end - at);
+    if (item % 2 == 0 && IsBareName(name)) files.insert({name, Journal::LinesName(name)});
     at = end + 2;
   }
   return files;

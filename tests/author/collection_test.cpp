@@ -200,6 +200,27 @@ TEST(QuizFolder, IsWrittenOnlyWhereNothingIsLost) {
             std::string::npos);
 }
 
+// The catalogue of a quiz written before names the records to remove: a name that is not a
+// bare name of the folder is never removed, wherever it leads.
+TEST(QuizFolder, RemovesOnlyFilesOfItsOwnFolder) {
+  const AuthorTest::ScratchFolder scratch;
+  const auto dir = scratch / "quiz", victim = scratch / "victim";
+  std::filesystem::create_directories(dir);
+  std::filesystem::create_directories(victim);
+  Write(victim / "precious.txt", "precious");
+  Write(victim / "precious.lines", "precious");
+  Write(dir / "rategame.txt", "../victim/precious.txt\r\n01 a game\r\n" +
+                                  (victim / "precious.txt").string() +
+                                  "\r\n02 a game\r\n..\r\n03 a game\r\n");
+  C::Entry entry{Game({{"White", "Tester"}, {"Black", "Probe"}}, "1-0"), {"e2e4"}, ""};
+  std::string reason;
+  ASSERT_TRUE(C::WriteFolder(dir.string(), {entry}, {C::Describe(entry.game, 1)}, 6, 6, reason))
+      << reason;
+  EXPECT_EQ(Slurp(victim / "precious.txt"), "precious");
+  EXPECT_EQ(Slurp(victim / "precious.lines"), "precious");
+  EXPECT_TRUE(std::filesystem::exists(scratch / "quiz"));
+}
+
 TEST(QuizFolder, HasDocumentsOfTwentyLinePagesThatFitTheScreen) {
   for (const std::string& text :
        {C::Instructions(12, 6, 8), C::Instructions(33, 8, 8), C::Notation(), C::Hints()}) {
