@@ -69,9 +69,9 @@ TEST(Quiz, WritesTheSameFolderWhateverTheEngines) {
   const std::string pgn = Fixtures + "/collection.pgn";
   for (const char* threads : {"1", "3"}) {
     setenv("XDG_CACHE_HOME", (scratch / ("cache" + std::string(threads))).c_str(), 1);
-    const auto run = Author(
-        std::string("quiz --depth 6 --threads ") + threads + " --out quiz" + threads + " " + pgn,
-        scratch);
+    const auto run = Author(std::string("quiz --difficulty-points --depth 6 --threads ") + threads +
+                                " --out quiz" + threads + " " + pgn,
+                            scratch);
     ASSERT_EQ(run.status, 0) << run.err;
   }
   std::vector<std::string> names;
