@@ -3,11 +3,10 @@
 #include <cctype>
 #include <regex>
 
+#include "host/common/text.h"
 #include "quiz/panels.h"
 #include "shell/display.h"
 #include "shell/toolkit.h"
-
-#include "host/common/text.h"
 
 namespace Author {
 
