@@ -536,13 +536,9 @@ std::vector<std::string> RecordLines(const Game& g, const std::vector<int>& chos
       e.before = s.before, e.answer = s.answer, e.wrong = s.wrong[0].line, e.threat = s.threat;
       e.lost = s.lost;
       if (q + 1 < chosen.size()) {
-        const Spot& n = spots[std::size_t(chosen[q + 1])];
-        e.next = Texts(n);
-        Chess::Position at = n.before;
-        Chess::Move m;
-        std::string reason;
-        if (Chess::FromCoordinate(at, n.played, m, reason) && m.kind != Chess::Castling)
-          e.nextSquare = Chess::SquareName(m.to);
+        const Spot& next = spots[std::size_t(chosen[q + 1])];
+        e.next = Texts(next);
+        e.nextSquare = LandingSquare(next.before, next.played);
       }
       lines.push_back(QuestionLineText(m, points[q], candidates));
       lines.push_back(Explain::Explanation(e));

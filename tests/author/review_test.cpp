@@ -140,6 +140,27 @@ TEST(Review, WarnsOfEachFaultOfAQuestion) {
   EXPECT_EQ(Count(last, "warning"), 1) << last;
 }
 
+// "aim at f7" names the square the next answer, Qxf7#, lands on: a give-away as plain as its
+// move, while that question is asked.
+TEST(Review, WarnsOfAnExplanationNamingWhereTheNextAnswerLands) {
+  if (!EngineInstalled()) GTEST_SKIP() << "stockfish is not installed: review not tried";
+  const AuthorTest::ScratchFolder scratch;
+  AuthorTest::Write(scratch / "aim.pgn",
+                    "[White \"A\"]\n\n1. e4 e5 2. Bc4 Nc6 3. Qh5 {Q5: d3 Nf3 Nc3 | The queen and "
+                    "bishop both aim at f7} Nf6 4. Qxf7# {Q5: Qxe5+ Qh4 Qh6 | Mate} 1-0\n");
+  const auto run = Author("review --depth 4 --summary aim.pgn", scratch);
+  EXPECT_TRUE(Has(run.out,
+                  "  warning: the explanation names f7, the square the next question's "
+                  "answer Qxf7 lands on\n"))
+      << run.out;
+  EXPECT_TRUE(Has(run.out, "  explanations naming where the next answer lands:        1 of 1"))
+      << run.out;
+  EXPECT_TRUE(Has(run.err,
+                  "the explanation names f7, the square the next question's answer Qxf7 "
+                  "captures on"))
+      << run.err;
+}
+
 TEST(Review, WarnsOfAWrongCandidateThatLosesLittleOrAlsoWins) {
   if (!EngineInstalled()) GTEST_SKIP() << "stockfish is not installed: review not tried";
   const AuthorTest::ScratchFolder scratch;
