@@ -212,10 +212,7 @@ TEST_F(Records, AFailedWriteIsSaidAndNeverStopsTheQuiz) {
     c.plant();
     Session session(folder);
     OpenGame(session, 1, 1);
-    StepToFirstQuestion(session);
-    AnswerByDigit(session, "question1", FirstCandidates, true);
-    AnswerByDigit(session, "question2", SecondCandidates, true);
-    session.Send("key n");
+    PlayToRating(session, true, true);
     const Snap rating = session.SnapNow("rating");
     EXPECT_EQ(Trimmed(rating.rows[23]), c.said) << c.name;
     EXPECT_GT(rating.CountInRow(23, 1, 80, 4), 0) << c.name << ": the report is red";
@@ -233,10 +230,7 @@ TEST_F(Records, AFailedWriteIsSaidAndNeverStopsTheQuiz) {
 TEST_F(Records, ASavedGameSaysNothingMore) {
   Session session(folder);
   OpenGame(session, 1, 1);
-  StepToFirstQuestion(session);
-  AnswerByDigit(session, "question1", FirstCandidates, true);
-  AnswerByDigit(session, "question2", SecondCandidates, true);
-  session.Send("key n");
+  PlayToRating(session, true, true);
   EXPECT_EQ(Trimmed(session.SnapNow("rating").rows[23]), "");
   session.Send("key x");
   EXPECT_EQ(session.Finish(), 0);
