@@ -196,15 +196,15 @@ TEST_F(Records, AFailedWriteIsSaidAndNeverStopsTheQuiz) {
   const struct {
     const char* name;
     std::function<void()> plant;
-    const char* said;
+    const char *what, *why;
   } cases[] = {
       {"history.csv a folder", [&] { fs::create_directory(folder.path + "/history.csv"); },
-       "NOT SAVED: history.csv (it is a directory, not a file)"},
-      {"reviews a file", [&] { folder.Write("reviews", "not a folder"); },
-       "NOT SAVED: the review (reviews is there, but not as a folder)"},
+       "NOT SAVED: history.csv", "it is a directory, not a file"},
+      {"reviews a file", [&] { folder.Write("reviews", "not a folder"); }, "NOT SAVED: the review",
+       "reviews is there, but not as a folder"},
       {"reviews a link",
        [&] { fs::create_directory_symlink(elsewhere.path, folder.path + "/reviews"); },
-       "NOT SAVED: the review (reviews is a symbolic link, not a folder)"},
+       "NOT SAVED: the review", "reviews is a symbolic link, not a folder"},
   };
   for (const auto& c : cases) {
     for (const char* name : {"history.csv", "reviews"}) fs::remove_all(folder.path + "/" + name);
@@ -214,8 +214,11 @@ TEST_F(Records, AFailedWriteIsSaidAndNeverStopsTheQuiz) {
     OpenGame(session, 1, 1);
     PlayToRating(session, true, true);
     const Snap rating = session.SnapNow("rating");
-    EXPECT_EQ(Trimmed(rating.rows[23]), c.said) << c.name;
-    EXPECT_GT(rating.CountInRow(23, 1, 80, 4), 0) << c.name << ": the report is red";
+    EXPECT_EQ(Trimmed(rating.rows[22]), c.what) << c.name;
+    EXPECT_EQ(Trimmed(rating.rows[23]), c.why) << c.name;
+    EXPECT_GT(rating.CountInRow(22, 1, 80, 4), 0) << c.name << ": the report is red";
+    EXPECT_EQ(rating.CountInRow(22, 1, 13, 4) + rating.CountInRow(23, 1, 13, 4), 0)
+        << c.name << ": within the box";
     session.Send("key n");
     const Snap fame = session.SnapNow("famescreen");
     EXPECT_EQ(Trimmed(fame.rows[23]), "12 was the highest score for game 1") << c.name;
@@ -231,7 +234,8 @@ TEST_F(Records, ASavedGameSaysNothingMore) {
   Session session(folder);
   OpenGame(session, 1, 1);
   PlayToRating(session, true, true);
-  EXPECT_EQ(Trimmed(session.SnapNow("rating").rows[23]), "");
+  const Snap rating = session.SnapNow("rating");
+  EXPECT_EQ(Trimmed(rating.rows[22]) + Trimmed(rating.rows[23]), "");
   session.Send("key x");
   EXPECT_EQ(session.Finish(), 0);
 }
