@@ -4,8 +4,8 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  fullTotal, newContext, openPage, playToRating, press, ready, savedFile, savedNames, settled, startBrowser,
-  stopBrowser, toMenu, waitFor, web,
+  fullTotal, newContext, openPage, playToRating, press, savedFile, savedNames, settled,
+  startBrowser, stopBrowser, toMenu, waitFor, web,
 } from './browser.mjs';
 
 const Rounds = Number(process.env.QUORVELLAN_ROUNDS || 200);
@@ -16,7 +16,8 @@ after(stopBrowser);
 // fame.txt's 80 lines with one game's best.
 function fameWith(game, score) {
   const lines = [];
-  for (let g = 1; g <= 40; ++g) lines.push(g === game ? String(score) : '', g === game ? '01-01-2026' : '');
+  for (let g = 1; g <= 40; ++g)
+    lines.push(g === game ? String(score) : '', g === game ? '01-01-2026' : '');
   return lines.join('\r\n') + '\r\n';
 }
 
@@ -80,7 +81,8 @@ test('a save refused by a full storage ends, says NOT SAVED and keeps the old fi
   await press(page, 'm');
   await waitFor(page, 'CLICK ON YOUR CHOICE');
   await session.send('Storage.overrideQuotaForOrigin', { origin: web.origin });
-  for (const name of ['fame.txt', 'history.csv', 'panel.txt']) assert.equal(await savedFile(page, name), null);
+  for (const name of ['fame.txt', 'history.csv', 'panel.txt'])
+    assert.equal(await savedFile(page, name), null, name);
   assert.deepEqual(page.errors, []);
   await context.close();
 });
