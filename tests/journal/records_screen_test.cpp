@@ -1,7 +1,12 @@
 // history.csv and reviews/ after whole games played through the headless runner: one line and
 // one PGN per finished game, read by pgn-extract without a warning; nothing for a game left.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -227,6 +232,35 @@ TEST_F(Records, AFailedWriteIsSaidAndNeverStopsTheQuiz) {
     EXPECT_EQ(folder.ReadLines("fame.txt")[0], " 12") << c.name;
   }
   EXPECT_TRUE(fs::is_empty(elsewhere.path));
+}
+
+// A copy stopped while it holds the history's lock keeps this one from adding its line: after a
+// few seconds' wait the rating screen says so, and the review is saved all the same.
+TEST_F(Records, AHistoryLockHeldByAStoppedCopyIsSaid) {
+  int held[2];
+  ASSERT_EQ(pipe(held), 0);
+  const pid_t holder = fork();
+  if (holder == 0) {
+    const int lock = open((folder.path + "/history.csv.lock").c_str(), O_RDWR | O_CREAT, 0644);
+    const bool taken = lock >= 0 && flock(lock, LOCK_EX) == 0;
+    if (write(held[1], taken ? "y" : "n", 1) != 1) _exit(1);
+    for (;;) pause();
+  }
+  char taken = 0;
+  ASSERT_EQ(read(held[0], &taken, 1), 1);
+  ASSERT_EQ(taken, 'y');
+  Session session(folder);
+  OpenGame(session, 1, 1);
+  PlayToRating(session, true, true);
+  const Snap rating = session.SnapNow("rating");
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  EXPECT_EQ(Trimmed(rating.rows[22]), "NOT SAVED: history.csv");
+  EXPECT_EQ(Trimmed(rating.rows[23]), "another copy is saving it");
+  session.Send("key x");
+  EXPECT_EQ(session.Finish(), 0);
+  EXPECT_EQ(Reviews(folder).size(), 1u);
+  for (int fd : held) close(fd);
 }
 
 // A game saved as all is well says nothing more on the rating screen.
