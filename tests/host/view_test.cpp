@@ -77,4 +77,36 @@ TEST(View, FirstWindowFitsTheDesktopComfortably) {
   }
 }
 
+// With the panel beside the page the game keeps its height where the desktop is wide enough,
+// else the window takes the desktop's width; hidden again, the page alone as tall.
+TEST(View, ThePanelBesideTheGameNeverShrinksItMoreThanTheDesktopMakes) {
+  struct Case {
+    int w, h, oldWidth, newWidth, desktopW, desktopH, newW, newH;
+  };
+  const Case resized[] = {
+      {960, 720, 640, 960, 1280, 1024, 1280, 640},   // 1440 x 720 would not fit
+      {1280, 960, 640, 960, 1920, 1080, 1920, 960},  // as tall
+      {1280, 640, 960, 640, 1280, 1024, 853, 640},   // hidden: the page as tall
+      {1000, 800, 640, 960, 1920, 1080, 1500, 750},  // a window with bars: the view's height
+      {640, 480, 640, 960, 800, 600, 960, 480},      // never under a pixel a page pixel
+  };
+  for (const Case& c : resized) {
+    int w, h;
+    Host::ResizedWindow(c.w, c.h, c.oldWidth, c.newWidth, c.desktopW, c.desktopH, w, h);
+    EXPECT_EQ(w, c.newW) << c.w << "x" << c.h << " on " << c.desktopW;
+    EXPECT_EQ(h, c.newH) << c.w << "x" << c.h << " on " << c.desktopW;
+  }
+  const std::pair<std::pair<int, int>, std::pair<int, int>> first[] = {
+      {{1280, 1024}, {1280, 640}},
+      {{1920, 1080}, {1920, 960}},
+      {{2560, 1400}, {2400, 1200}},
+  };
+  for (const auto& [desktop, window] : first) {
+    int w, h;
+    Host::FirstWindowSize(desktop.first, desktop.second, w, h, 960);
+    EXPECT_EQ(w, window.first) << desktop.first;
+    EXPECT_EQ(h, window.second) << desktop.first;
+  }
+}
+
 }  // namespace
