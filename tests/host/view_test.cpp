@@ -109,4 +109,23 @@ TEST(View, ThePanelBesideTheGameNeverShrinksItMoreThanTheDesktopMakes) {
   }
 }
 
+// The panel opens by default at the first start only where it fits beside the game at the
+// game's first size.
+TEST(View, ThePanelFitsBesideTheFirstWindowOnlyOnAWideDesktop) {
+  struct Case {
+    int desktopW, desktopH;
+    bool fits;
+  };
+  const Case cases[] = {
+      {1920, 1080, true},   // 1280 x 960, and 1920 x 960 with the panel
+      {1920, 1040, true},   // the same within a taskbar's room
+      {1280, 1024, false},  // 960 x 720 would shrink to 853 x 640 beside it
+      {2560, 1400, true},   // 1600 x 1200, and 2400 x 1200 with it
+      {800, 600, false},    // 640 x 480 would shrink
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Host::SideFitsBeside(c.desktopW, c.desktopH), c.fits)
+        << c.desktopW << "x" << c.desktopH;
+}
+
 }  // namespace

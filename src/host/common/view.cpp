@@ -49,6 +49,14 @@ void FirstWindowSize(int desktopW, int desktopH, int& w, int& h, int pageWidth) 
   AtHeight(240 * k, pageWidth, desktopW, desktopH, w, h);
 }
 
+bool SideFitsBeside(int desktopW, int desktopH) {
+  const int wide = ScreenWidth + SideWidth;
+  int w, h, sideW, sideH;
+  FirstWindowSize(desktopW, desktopH, w, h);
+  FirstWindowSize(desktopW, desktopH, sideW, sideH, wide);
+  return sideH >= h && sideW <= desktopW;
+}
+
 void ResizedWindow(int w, int h, int oldWidth, int newWidth, int desktopW, int desktopH, int& newW,
                    int& newH) {
   AtHeight(FitView(w, h, oldWidth).h, newWidth, desktopW, desktopH, newW, newH);

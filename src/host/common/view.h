@@ -23,6 +23,9 @@ void ViewToPage(const ViewRect& view, int x, int y, int& pageX, int& pageY,
 // where the desktop is wide enough, else the widest that fits (the view's sharp scaling takes
 // any size).
 void FirstWindowSize(int desktopW, int desktopH, int& w, int& h, int pageWidth = ScreenWidth);
+// True when the panel fits beside the page at the first window's size: the page as tall with
+// the panel as without.
+bool SideFitsBeside(int desktopW, int desktopH);
 // The window's size once what is shown changes width (the panel shown or hidden): what it shows
 // as tall as before, narrowed with its height where the desktop has no room.
 void ResizedWindow(int w, int h, int oldWidth, int newWidth, int desktopW, int desktopH, int& newW,

@@ -159,6 +159,8 @@ bool OpenWindow() {
   int w = Host::ShownWidth() * WindowScale, h = 480 * WindowScale;
   if (!WindowScale) Host::FirstWindowSize(desktop.w, desktop.h, w, h, Host::ShownWidth());
   FittedWidth = Host::ShownWidth();
+  // A size asked for (--scale) is the player's own: the panel then waits for F2.
+  if (!WindowScale && Host::SideFitsBeside(desktop.w, desktop.h)) Host::OfferSideRoom();
   const Uint32 full = StartFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
   Window = SDL_CreateWindow("Quorvellan", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | full);
