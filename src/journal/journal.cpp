@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "chess/chess.h"
+#include "host/common/text.h"
 #include "host/i_clock.h"
 #include "host/i_files.h"
 #include "journal/lines.h"
@@ -66,12 +67,6 @@ void ReadLines() {
   current.tags = lines.tags;
 }
 
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  return first == std::string::npos ? ""
-                                    : text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // The line played from the position after the candidate, each move rewritten as the rules
 // write it; false, the line cut before it, at the first move the rules do not allow.
 bool Playable(Chess::Position pos, const std::string& candidate, Line& line) {
@@ -95,7 +90,7 @@ void FillLines(Question& question, int number) {
   for (int k = 1; k <= 4; ++k) {
     const LinesRow* row = nullptr;
     for (int r = 1; r <= 4; ++r)
-      if (rows.rows[r].candidate == Trimmed(question.choices[k])) row = &rows.rows[r];
+      if (rows.rows[r].candidate == Host::Trimmed(question.choices[k])) row = &rows.rows[r];
     if (!row) {
       for (Line& line : question.lines) line = Line();
       question.answer = 0;
