@@ -74,7 +74,7 @@ void PrintGame(const File& f, const Fit::Shares& shares, const std::vector<int>&
       << (fitted ? "pts>" : "pts");
   PrintLevels(levels, out);
   out << "  miss   sep\n";
-  const std::vector<double> miss = Difficulty(shares, levels);
+  const std::vector<double> miss = Fit::Difficulty(shares, levels);
   for (std::size_t q = 0; q < f.questions.size(); ++q) {
     std::string points = std::to_string(f.questions[q].points);
     if (fitted && !fitted->points.empty()) points += ">" + std::to_string(fitted->points[q]);
@@ -83,7 +83,7 @@ void PrintGame(const File& f, const Fit::Shares& shares, const std::vector<int>&
     std::vector<double> weak, strong;
     for (std::size_t l = 0; l < levels.size(); ++l) {
       out << std::setw(6) << Fixed(shares[q][l], 2);
-      (levels[l] < StrongFrom ? weak : strong).push_back(shares[q][l]);
+      (levels[l] < Fit::StrongFrom ? weak : strong).push_back(shares[q][l]);
     }
     out << std::setw(6) << Fixed(miss[q], 2) << std::setw(6)
         << (weak.empty() || strong.empty() ? "-" : Fixed(Mean(strong) - Mean(weak), 2)) << "\n";
@@ -132,19 +132,6 @@ Fit::Shares SharesOf(const std::vector<std::vector<std::string>>& candidates,
   return shares;
 }
 
-std::vector<double> Difficulty(const Fit::Shares& shares, const std::vector<int>& levels) {
-  const bool anyWeak =
-      std::any_of(levels.begin(), levels.end(), [](int r) { return r < StrongFrom; });
-  std::vector<double> miss;
-  for (const auto& row : shares) {
-    std::vector<double> weak;
-    for (std::size_t l = 0; l < levels.size(); ++l)
-      if (!anyWeak || levels[l] < StrongFrom) weak.push_back(row[l]);
-    miss.push_back(1 - Mean(weak));
-  }
-  return miss;
-}
-
 Figures FiguresOf(const std::vector<std::vector<int>>& points,
                   const std::vector<Fit::Shares>& shares, const std::vector<int>& levels) {
   Figures f;
@@ -160,7 +147,7 @@ Figures FiguresOf(const std::vector<std::vector<int>>& points,
       ++f.pairs, f.inBand += off == 0, f.nearBand += off <= 1;
       if (l == top) f.topGames += total >= 46 - 1e-9;
     }
-    const auto miss = Difficulty(shares[g], levels);
+    const auto miss = Fit::Difficulty(shares[g], levels);
     allPoints.insert(allPoints.end(), points[g].begin(), points[g].end());
     allMiss.insert(allMiss.end(), miss.begin(), miss.end());
   }

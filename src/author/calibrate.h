@@ -16,9 +16,6 @@ namespace Author::Calibration {
 // candidates, eight answers a question and level.
 constexpr int Hash = 16, Nodes = 100000, Answers = 8;
 const std::vector<int> Levels = {1350, 1500, 1800, 2100, 2400, 2700, 2850};
-// Levels rated below this are the weak players whose misses tell a question's difficulty.
-constexpr int StrongFrom = 2000;
-
 struct Settings {
   std::string engine;
   int threads = 1, answers = Answers;
@@ -45,10 +42,6 @@ std::vector<Analysis::Search> PlayerSearches(
     const std::vector<std::vector<std::string>>& candidates, const Settings& settings);
 Fit::Shares SharesOf(const std::vector<std::vector<std::string>>& candidates,
                      const std::vector<Analysis::Result>& results, const Settings& settings);
-
-// How hard each question is: the share of the weak levels' answers that miss it (of every
-// level's when none is weak).
-std::vector<double> Difficulty(const Fit::Shares& shares, const std::vector<int>& levels);
 
 // The figures over games: each level's average expected total and band, the share of (game,
 // level) pairs in the level's band and within one band of it, the games where the strongest

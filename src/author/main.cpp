@@ -19,6 +19,7 @@
 #include "author/record.h"
 #include "author/review.h"
 #include "author/system.h"
+#include "host/common/escape.h"
 
 namespace Author {
 
@@ -342,6 +343,7 @@ int Check(const Options& o) {
 }  // namespace Author
 
 int main(int argc, char** argv) {
+  Host::EscapeStandardError();
   Author::Options o;
   std::string error;
   if (!Author::ParseOptions(argc, argv, o, error)) {

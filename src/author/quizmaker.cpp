@@ -38,6 +38,7 @@ struct Spot {
   Chess::Position before;
   std::string played;  // in coordinates
   int capturedOn = Chess::NoSquare;
+  int lost = 0;  // the piece type the opponent's last move captured
   std::string refused;  // why it is no question; "" while it may be one
   Result shallow, best;
   Line answer;                     // the answer's line: the best move's, or its own search's
@@ -213,7 +214,7 @@ bool Replay(Game& g, const std::string& pgn, std::ostream& log) {
 void AddSpots(Game& g, int index, Colour side, std::vector<Spot>& spots) {
   Chess::Position pos;
   pos.SetStart();
-  int capturedOn = Chess::NoSquare;
+  int capturedOn = Chess::NoSquare, lost = 0;
   std::set<std::string> seen;  // a position met again is asked at most once
   for (int ply = 0; ply < int(g.moves.size()) && ply <= LastPly; ++ply) {
     const Chess::Move m = g.moves[std::size_t(ply)];
@@ -221,11 +222,12 @@ void AddSpots(Game& g, int index, Colour side, std::vector<Spot>& spots) {
     if (pos.side == side && pos.fullmoves >= Questions::FirstMove && !again) {
       Spot s;
       s.game = index, s.ply = ply, s.before = pos, s.played = g.coords[std::size_t(ply)];
-      s.capturedOn = capturedOn;
+      s.capturedOn = capturedOn, s.lost = lost;
       g.sides[side].spots.push_back(int(spots.size()));
       spots.push_back(s);
     }
     capturedOn = pos.IsCapture(m) ? m.to : Chess::NoSquare;
+    lost = m.kind == Chess::EnPassant ? Chess::Pawn : Chess::TypeOf(pos.board[m.to]);
     Chess::Undo undo;
     pos.Make(m, undo);
   }
@@ -543,6 +545,7 @@ std::vector<std::string> RecordLines(const Game& g, const std::vector<int>& chos
       for (int k = 1; k <= CandidateWidth; ++k) candidates[k] = texts[std::size_t(k - 1)];
       Explain::Question e;
       e.before = s.before, e.answer = s.answer, e.wrong = s.wrong[0].line, e.threat = s.threat;
+      e.lost = s.lost;
       if (q + 1 < chosen.size()) e.next = Texts(spots[std::size_t(chosen[q + 1])]);
       lines.push_back(QuestionLineText(m, points[q], candidates));
       lines.push_back(Explain::Explanation(e));

@@ -2,9 +2,6 @@
 // finished games.
 #include "journal/journal.h"
 
-#include <cerrno>
-#include <cstring>
-
 #include "chess/chess.h"
 #include "host/common/text.h"
 #include "host/i_clock.h"
@@ -56,8 +53,9 @@ void LinesTrouble(const std::string& why) {
 void ReadLines() {
   std::string text, reason;
   lines = LinesFile();
-  if (!Host::ReadFile(LinesName(current.info.record), text, reason)) {
-    if (reason != std::strerror(ENOENT)) LinesTrouble(reason);
+  const Host::ReadResult read = Host::ReadFileIfThere(LinesName(current.info.record), text, reason);
+  if (read != Host::ReadResult::Read) {
+    if (read == Host::ReadResult::Failed) LinesTrouble(reason);
     return;
   }
   if (!ReadLinesFile(text, lines, reason)) {

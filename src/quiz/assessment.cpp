@@ -75,6 +75,19 @@ void ShowBands() {
   Shell::PrintCentred(RatingBands[BandIndex]);
 }
 
+// A history line or a review that could not be saved is said on the rating screen's last free
+// row, in red, as the hall of fame says a fame.txt not saved: "NOT SAVED: history.csv (why)".
+void ShowUnsaved() {
+  std::string said = Journal::Trouble();
+  if (said.rfind("NOT SAVED", 0) != 0) return;
+  const std::size_t end = said.find('\n');
+  if (end != std::string::npos) said = said.substr(0, end) + " (" + said.substr(end + 1) + ")";
+  Shell::MoveTextCursor(23, 1);
+  Shell::SetTextColour(Shell::Red);
+  Shell::PrintCentred(said.substr(0, 78));
+  Shell::SetTextColour(Shell::Grey);
+}
+
 }  // namespace
 
 void ShowAssessment() {
@@ -83,6 +96,7 @@ void ShowAssessment() {
   AnnounceFinish();
   DrawRatingScreen();
   ShowBands();
+  ShowUnsaved();
   Shell::AwaitCommand();
   ShowHallOfFame();
 }

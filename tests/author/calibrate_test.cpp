@@ -102,9 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
                 Join({Repeat({1, 1}, 3), Repeat({0.4, 0.4}, 3)}),
                 {1800, 2100},
                 {35, 35},
-                {"2100 expects 35.0, band 6 not 7 (36-40): the questions do not separate it from "
-                 "1800 (their shares differ by at most 0.00 on any question); the game needs "
-                 "questions that 2100 finds and 1800 misses"}}),
+                {"2100 expects 35.0, band 6 not 7 (36-40): more points on what it finds would take "
+                 "1800 "
+                 "(35.0) above its band 31-35; the game needs questions that 2100 finds and 1800 "
+                 "misses"}}),
     AuthorTest::NameOfCase());
 
 TEST(Fitting, AGameWithTooFewQuestionsGetsNoPoints) {
@@ -164,7 +165,7 @@ TEST(Calibration, SharesAndFiguresFromTheAnswers) {
                                                  played("e7e5"), played("e7e5")};
   const Fit::Shares shares = Calibration::SharesOf(candidates, results, settings);
   EXPECT_EQ(shares, (Fit::Shares{{0.5, 1}, {0, 1}}));
-  EXPECT_EQ(Calibration::Difficulty(shares, settings.levels), (std::vector<double>{0.5, 1}));
+  EXPECT_EQ(Fit::Difficulty(shares, settings.levels), (std::vector<double>{0.5, 1}));
 
   // Two games of the same shares: in band for 1350 with 30 points on question 1 (15: band 2,
   // one off), in band for 2850 always.

@@ -46,7 +46,8 @@ TEST(Quiz, MakesAFolderCheckPassesAndTellsWhyGamesAreLeftOut) {
   const auto check = Author("check quiz", scratch);
   EXPECT_EQ(check.out, "no problems found\n") << check.out;
   EXPECT_TRUE(Has(AuthorTest::Slurp(scratch / "quiz" / "rategame.txt"),
-                  "01kastop.txt\r\n01   Kasparov-Topalov        Wijk aan      1999     1-0\r\n"));
+                  "01kastop.txt\r\n01   Kasparov-Topalov        Wijk\xa0"
+                  "aan\xa0Zee  1999     1-0\r\n"));
 
   // Made again with other settings: what was searched before comes from the cache.
   const auto again = Quiz("--questions 7 --out quiz " + pgn, scratch);

@@ -133,7 +133,7 @@ TEST(Review, WarnsOfEachFaultOfAQuestion) {
   EXPECT_TRUE(Has(first, "  warning: the explanation names Qxf7, a move of the next question\n"))
       << first;
   EXPECT_TRUE(Has(first,
-                  "  warning: the explanation has 79 characters: at most 77 fit one row with "
+                  "  warning: the explanation has 79 characters: at most 76 fit one row with "
                   "the full stop\n"))
       << first;
   EXPECT_TRUE(Has(last, "  warning: no wrong candidate is tempting\n")) << last;
@@ -190,7 +190,7 @@ TEST(Review, SumsUpAFolderOrSeveralFiles) {
                   "  explanations naming a move of the next question:        2 of 2 (100.0 %), "
                   "its answer in 2, target 0\n"))
       << files.out;
-  EXPECT_TRUE(Has(files.out, "  explanations over 77 characters:                        2 of 4"))
+  EXPECT_TRUE(Has(files.out, "  explanations over 76 characters:                        2 of 4"))
       << files.out;
   const auto folder = Author("review --depth 4 .", scratch);
   EXPECT_TRUE(Has(folder.out, "./scholar.pgn:3: move 3 White")) << folder.out;

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -187,21 +188,58 @@ TEST_F(Records, ANewGameIsAddedAfterTheLinesAlreadyThere) {
   EXPECT_EQ(folder.ReadLines("history.csv").size(), 3u);
 }
 
-// A folder where history.csv should be, and a file where reviews/ should be: neither write can
-// succeed, and the game still goes on to the hall of fame, which is saved as ever.
-TEST_F(Records, AFailedWriteNeverStopsTheQuiz) {
-  fs::create_directory(folder.path + "/history.csv");
-  folder.Write("reviews", "not a folder");
+// Records that cannot be written never stop the quiz: the rating screen says what was not saved
+// and why, and the hall of fame is saved as ever. A reviews folder that is a link is not written
+// in, wherever it leads.
+TEST_F(Records, AFailedWriteIsSaidAndNeverStopsTheQuiz) {
+  const RunFolder elsewhere;
+  const struct {
+    const char* name;
+    std::function<void()> plant;
+    const char* said;
+  } cases[] = {
+      {"history.csv a folder", [&] { fs::create_directory(folder.path + "/history.csv"); },
+       "NOT SAVED: history.csv (it is a directory, not a file)"},
+      {"reviews a file", [&] { folder.Write("reviews", "not a folder"); },
+       "NOT SAVED: the review (reviews is there, but not as a folder)"},
+      {"reviews a link",
+       [&] { fs::create_directory_symlink(elsewhere.path, folder.path + "/reviews"); },
+       "NOT SAVED: the review (reviews is a symbolic link, not a folder)"},
+  };
+  for (const auto& c : cases) {
+    for (const char* name : {"history.csv", "reviews"}) fs::remove_all(folder.path + "/" + name);
+    folder.WriteLines("fame.txt", std::vector<std::string>(80, ""));
+    c.plant();
+    Session session(folder);
+    OpenGame(session, 1, 1);
+    StepToFirstQuestion(session);
+    AnswerByDigit(session, "question1", FirstCandidates, true);
+    AnswerByDigit(session, "question2", SecondCandidates, true);
+    session.Send("key n");
+    const Snap rating = session.SnapNow("rating");
+    EXPECT_EQ(Trimmed(rating.rows[23]), c.said) << c.name;
+    EXPECT_GT(rating.CountInRow(23, 1, 80, 4), 0) << c.name << ": the report is red";
+    session.Send("key n");
+    const Snap fame = session.SnapNow("famescreen");
+    EXPECT_EQ(Trimmed(fame.rows[23]), "12 was the highest score for game 1") << c.name;
+    session.Send("key x");
+    EXPECT_EQ(session.Finish(), 0) << c.name;
+    EXPECT_EQ(folder.ReadLines("fame.txt")[0], " 12") << c.name;
+  }
+  EXPECT_TRUE(fs::is_empty(elsewhere.path));
+}
+
+// A game saved as all is well says nothing more on the rating screen.
+TEST_F(Records, ASavedGameSaysNothingMore) {
   Session session(folder);
   OpenGame(session, 1, 1);
-  PlayToHallOfFame(session, true, true);
-  const Snap fame = session.SnapNow("famescreen");
-  EXPECT_EQ(Trimmed(fame.rows[23]), "12 was the highest score for game 1");
+  StepToFirstQuestion(session);
+  AnswerByDigit(session, "question1", FirstCandidates, true);
+  AnswerByDigit(session, "question2", SecondCandidates, true);
+  session.Send("key n");
+  EXPECT_EQ(Trimmed(session.SnapNow("rating").rows[23]), "");
   session.Send("key x");
   EXPECT_EQ(session.Finish(), 0);
-  EXPECT_EQ(folder.ReadLines("fame.txt")[0], " 12");
-  EXPECT_TRUE(fs::is_directory(folder.path + "/history.csv"));
-  EXPECT_EQ(folder.Read("reviews"), "not a folder");
 }
 
 }  // namespace

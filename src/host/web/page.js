@@ -116,7 +116,7 @@ Module.qv = (function () {
                    : null,
     };
     if (!panel) return sideBySide;
-    const top = fitArea(room.w, room.h * 0.6, W, shownH);
+    const top = fitArea(room.w, room.h * 2 / 3, W, shownH);
     const below = fitArea(room.w, room.h - top.height, PanelW, shownH);
     if (top.width <= screenW) return sideBySide;
     const y = centred(0, top.height + below.height).y;
