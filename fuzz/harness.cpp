@@ -15,6 +15,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/program.h"
 #include "host/headless/runner.h"
 
 namespace Fuzz {
@@ -171,6 +172,8 @@ int RunProgram(const std::string& script, bool live) {
   TidyFolder();
   std::istringstream in(script);
   Headless::LoadScript(in, live);
+  App::ConnectHost();
+  Headless::Hosted = {App::RunProgram, App::ProgramFiles};
   return Headless::RunScript();
 }
 

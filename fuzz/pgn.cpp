@@ -6,12 +6,12 @@
 
 #include <vector>
 
+#include "app/program.h"
 #include "author/check.h"
 #include "author/record.h"
 #include "harness.h"
 #include "host/headless/runner.h"
 #include "quiz/records.h"
-#include "shell/program.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ std::string WithoutTrailingBlanks(std::string line) {
 void ReadBack(const std::vector<std::string>& lines, bool madeClean) {
   Fuzz::PutFile("made.txt", Author::RecordText(lines));
   Headless::ResetHost();
-  Shell::ResetProgramState();
+  App::ResetProgramState();
   const bool fits = !lines.empty() && lines.size() <= std::size_t(Quiz::MaxGameLines);
   Fuzz::Require(Quiz::LoadGameRecord("made.txt") == fits, "the loader refused a made record");
   for (int i = 1; fits && i <= Quiz::MaxGameLines; ++i)

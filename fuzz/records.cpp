@@ -4,11 +4,12 @@
 
 #include <vector>
 
+#include "app/program.h"
 #include "harness.h"
 #include "host/headless/runner.h"
 #include "quiz/moves.h"
 #include "shell/files.h"
-#include "shell/program.h"
+#include "shell/unwind.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string bytes = Fuzz::Bytes(data, size);
   Fuzz::PutFile("record.txt", bytes);
   Headless::ResetHost();  // the loader's pause reads the virtual clock
-  Shell::ResetProgramState();
+  App::ResetProgramState();
   const std::vector<std::string> items = ChannelItems("record.txt");
   std::string text = bytes;
   Shell::CutAtEndMark(text);  // the file's text ends at its end-of-file mark

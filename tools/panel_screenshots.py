@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Makes the README's pictures of the companion panel with the headless runner on the shipped
-games: docs/panel-game.png during a game (Botvinnik-Capablanca at its fourth question) and
+games: docs/panel-game.png during a game (Botvinnik-Capablanca at its fourth question, the game's
+line of the third on the panel), docs/panel-wrong.png after a wrong answer (at its third
+question, stepped three moves into the line the wrong second answer runs into) and
 docs/panel-history.png on the main menu after three finished games.
 Usage: tools/panel_screenshots.py [RUNNER]"""
 import os, shutil, sys, tempfile
@@ -60,6 +62,13 @@ def game(r):
     answer(r, BOTCAP, 'RWR', stop=4)
 
 
+def wrong(r):
+    open_game(r, BOTCAP)
+    answer(r, BOTCAP, 'RW', stop=3)
+    for _ in range(4):
+        r.send('key f4')
+
+
 def history(r):
     for number, rights in ((BOTCAP, 'RWRRWRWRRW'), (MORALL, 'RRWRRWRRRR'), (BOTCAP, 'RRRRWRRRRR')):
         open_game(r, number)
@@ -67,4 +76,5 @@ def history(r):
 
 
 shoot('panel-game', game)
+shoot('panel-wrong', wrong)
 shoot('panel-history', history)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <iomanip>
 #include <map>
@@ -96,8 +97,10 @@ bool WaitFor(Child& engine, const std::string& word) {
 }
 
 // Reads "info depth 24 multipv 2 score cp 31 ... pv e2e4 ..." lines up to "bestmove": the
-// last line of each number is the deepest. Bounds are not final scores.
-bool ReadLines(Child& engine, Result& result) {
+// last line of each number is the deepest. Bounds are not final scores. A player of limited
+// strength need not play its best line's move: its result is the move it plays, with the score
+// of the line that starts with it.
+bool ReadLines(Child& engine, bool played, Result& result) {
   std::map<int, Line> lines;
   std::string text;
   while (ReadLine(engine, text)) {
@@ -106,6 +109,14 @@ bool ReadLines(Child& engine, Result& result) {
     in >> word;
     if (word == "bestmove") {
       result.clear();
+      if (played) {
+        in >> word;
+        Line move{{}, {word}};
+        for (auto& [number, line] : lines)
+          if (line.pv[0] == word) move.score = line.score;
+        if (word != "(none)") result.push_back(move);
+        return true;
+      }
       for (auto& [number, line] : lines) result.push_back(line);
       return true;
     }
@@ -131,17 +142,21 @@ bool ReadLines(Child& engine, Result& result) {
 bool RunOne(Child& engine, const Search& s, Result& result) {
   WriteLine(engine, "ucinewgame");
   WriteLine(engine, "setoption name MultiPV value " + std::to_string(s.lines));
+  WriteLine(engine,
+            "setoption name UCI_LimitStrength value " + std::string(s.elo ? "true" : "false"));
+  if (s.elo) WriteLine(engine, "setoption name UCI_Elo value " + std::to_string(s.elo));
   WriteLine(engine, "isready");
   if (!WaitFor(engine, "readyok")) return false;
   std::string position = s.fen.empty() ? "position startpos" : "position fen " + s.fen;
   if (!s.moves.empty()) position += " moves";
   for (const auto& m : s.moves) position += " " + m;
   WriteLine(engine, position);
-  std::string go = "go depth " + std::to_string(s.depth);
+  std::string go =
+      s.nodes ? "go nodes " + std::to_string(s.nodes) : "go depth " + std::to_string(s.depth);
   if (!s.only.empty()) go += " searchmoves";
   for (const auto& m : s.only) go += " " + m;
   WriteLine(engine, go);
-  return ReadLines(engine, result);
+  return ReadLines(engine, s.elo != 0, result);
 }
 
 // Reads up to "uciok", keeping the engine's name from "id name".
@@ -175,13 +190,16 @@ bool Pool::Start(const std::string& enginePath, int count, int hashMb, std::stri
 bool Pool::Run(const std::vector<Search>& searches, std::vector<Result>& results,
                std::string& reason, const Progress& progress, const Found& found) {
   results.assign(searches.size(), {});
+  seconds.assign(searches.size(), 0);
   std::atomic<std::size_t> next{0};
   std::atomic<bool> failed{false};
   std::mutex lock;
   int done = 0;
   auto work = [&](Child& engine) {
     for (std::size_t i; !failed && (i = next++) < searches.size();) {
+      const auto start = std::chrono::steady_clock::now();
       const bool ran = RunOne(engine, searches[i], results[i]);
+      seconds[i] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       if (!ran) failed = true;
       const std::lock_guard<std::mutex> hold(lock);
       if (ran && found) found(i, results[i]);

@@ -53,6 +53,10 @@ struct Search {
   int depth = 24;
   int lines = 1;                  // the number of best lines (MultiPV)
   std::vector<std::string> only;  // the moves searched (searchmoves); every move when empty
+  int nodes = 0;                  // a search of so many nodes instead of the depth, when not 0
+  int elo = 0;     // an engine player of this rating (UCI_LimitStrength), when not 0: its
+                   // result is one line, the move it plays
+  int answer = 0;  // which of the player's repeated answers, for a player that draws at random
 };
 
 // One line the engine found: its score and moves in coordinates, the first the line's move.
@@ -89,11 +93,14 @@ class Pool {
   // The engine's name as it gives it ("Stockfish 15.1"), and the hash each engine has.
   const std::string& Name() const { return name; }
   int Hash() const { return hash; }
+  // The seconds each search of the last Run took its engine, in their order.
+  const std::vector<double>& Seconds() const { return seconds; }
 
  private:
   std::string path, name;
   int hash = 0;
   std::vector<Child> engines;
+  std::vector<double> seconds;
 };
 
 }  // namespace Author::Analysis

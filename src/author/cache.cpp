@@ -58,6 +58,9 @@ std::string Cache::Key(const Search& s) const {
   for (const auto& m : s.moves) text += m + " ";
   text += "|" + std::to_string(s.depth) + "|" + std::to_string(s.lines) + "|";
   for (const auto& m : s.only) text += m + " ";
+  if (s.nodes || s.elo)
+    text += "|nodes " + std::to_string(s.nodes) + "|elo " + std::to_string(s.elo) + "|answer " +
+            std::to_string(s.answer);
   return Hash(text);
 }
 
@@ -112,8 +115,10 @@ std::vector<std::size_t> Missing(const Cache* cache, const std::vector<Search>& 
 }
 
 bool RunCached(Pool& pool, Cache* cache, const std::vector<Search>& searches,
-               std::vector<Result>& results, std::string& reason, const Pool::Progress& progress) {
+               std::vector<Result>& results, std::string& reason, const Pool::Progress& progress,
+               std::vector<double>* seconds) {
   results.assign(searches.size(), {});
+  if (seconds) seconds->assign(searches.size(), 0);
   const std::vector<std::size_t> where = Missing(cache, searches);
   std::vector<Search> missing;
   for (std::size_t i : where) missing.push_back(searches[i]);
@@ -124,7 +129,10 @@ bool RunCached(Pool& pool, Cache* cache, const std::vector<Search>& searches,
     if (cache) cache->Keep(missing[k], result);
   };
   if (!missing.empty() && !pool.Run(missing, found, reason, progress, keep)) return false;
-  for (std::size_t k = 0; k < missing.size(); ++k) results[where[k]] = found[k];
+  for (std::size_t k = 0; k < missing.size(); ++k) {
+    results[where[k]] = found[k];
+    if (seconds) (*seconds)[where[k]] = pool.Seconds()[k];
+  }
   return true;
 }
 

@@ -11,8 +11,9 @@ namespace Author::Analysis {
 
 // A search's result is found by everything it depends on: the engine and its hash size, the
 // position and the moves that lead to it, the depth, the number of lines and the moves
-// searched. Every search starts with a cleared hash, so a kept result is the one the engine
-// would give again.
+// searched, and for an engine player its nodes, rating and answer number. Every search starts
+// with a cleared hash, so a kept result is the one the engine would give again; an engine
+// player draws its move at random, so its kept answer is the sample the next run reads back.
 class Cache {
  public:
   // Reads the results the file keeps for the pool's engine and hash (a missing file keeps
@@ -36,9 +37,10 @@ std::string CachePath();
 // The searches of `searches` that the cache does not hold (all of them without a cache).
 std::vector<std::size_t> Missing(const Cache* cache, const std::vector<Search>& searches);
 // Runs on the pool the searches the cache does not hold and keeps their results; the
-// progress counts the searches run.
+// progress counts the searches run. `seconds`, when given, gets the time each search took its
+// engine (0 for one from the cache).
 bool RunCached(Pool& pool, Cache* cache, const std::vector<Search>& searches,
                std::vector<Result>& results, std::string& reason,
-               const Pool::Progress& progress = {});
+               const Pool::Progress& progress = {}, std::vector<double>* seconds = nullptr);
 
 }  // namespace Author::Analysis

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cctype>
 
+#include "author/lines.h"
 #include "author/system.h"
 #include "host/i_files.h"
+#include "host/play_files.h"
 #include "quiz/panels.h"
 #include "quiz/records.h"
 #include "shell/files.h"
-#include "shell/program.h"
+#include "shell/unwind.h"
 
 namespace Author {
 
@@ -20,7 +22,8 @@ constexpr int MaxHeadingWord = 25;     // the left pane's width, columns 1 to 25
 constexpr int ShownHeadingWords = 6;
 constexpr int MaxDocumentLine = 78;
 constexpr int FameLines = 80;
-const char* const Documents[] = {"rateintr.txt", "notation.txt", "hints.txt"};
+const char* const Documents[] = {Host::DocumentFiles[1], Host::DocumentFiles[2],
+                                 Host::DocumentFiles[3]};
 
 bool Blank(const std::string& s, std::size_t from, std::size_t to) {
   for (std::size_t i = from; i <= to && i <= s.size(); ++i)
@@ -110,7 +113,7 @@ void CheckCatalogueNames(const std::string* names, int count, Report& report) {
   for (int g = 1; g <= count; ++g) {
     const bool olympiad = names[g].rfind('o', 0) == 0;
     if (olympiad != (g > GamesPerPage))
-      report.Add("rategame.txt", 2 * g - 1,
+      report.Add(Host::CatalogueFile, 2 * g - 1,
                  "\"" + names[g] + "\": record names begin with \"o\" on page two and only there");
   }
 }
@@ -132,7 +135,7 @@ bool FameDate(const std::string& s) {
 
 void CheckFame(Report& report) {
   std::vector<std::string> lines;
-  if (!ReadLines("fame.txt", lines, report)) return;
+  if (!ReadLines(Host::FameFile, lines, report)) return;
   if (lines.size() != FameLines)
     report.Add("fame.txt", int(lines.size()), std::to_string(lines.size()) + " lines, not 80");
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -167,7 +170,7 @@ int ReadCatalogue(std::string (&names)[Games + 1], std::string (&descriptions)[G
 
 std::vector<std::string> CatalogueRecords(Report& report) {
   std::string names[Games + 1], descriptions[Games + 1];
-  const int count = IsFile("rategame.txt") ? ReadCatalogue(names, descriptions, report) : 0;
+  const int count = IsFile(Host::CatalogueFile) ? ReadCatalogue(names, descriptions, report) : 0;
   return std::vector<std::string>(names + 1, names + 1 + count);
 }
 
@@ -235,9 +238,10 @@ void CheckFolder(Report& report) {
     for (int g = 1; g <= count; ++g) {
       CheckDescription(catalogue, 2 * g, descriptions[g], g, g > GamesPerPage, report);
       RecordChecker checker(names[g], report);
-      if (IsFile(names[g]))
+      if (IsFile(names[g])) {
         CheckRecordFile(names[g], checker);
-      else
+        Lines::Check(names[g], checker.questions, report);
+      } else
         report.Add(catalogue, 2 * g - 1, "the record \"" + names[g] + "\" is missing");
     }
   }

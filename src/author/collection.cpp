@@ -8,6 +8,9 @@
 #include "author/check.h"
 #include "author/record.h"
 #include "author/system.h"
+#include "host/common/text.h"
+#include "host/play_files.h"
+#include "journal/lines.h"
 
 namespace Author::Collection {
 
@@ -15,8 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const Catalogue = "rategame.txt";
-const char* const Fame = "fame.txt";
+const char* const Catalogue = Host::CatalogueFile;
+const char* const Fame = Host::FameFile;
 constexpr int FameLines = 80;
 constexpr std::size_t PlayersWidth = 23, PlaceWidth = 13, WhiteWidth = 13, BlackWidth = 23;
 
@@ -278,26 +281,32 @@ unsigned NextCode(const std::string& s, std::size_t& i) {
   return code;
 }
 
-std::string Trim(const std::string& s) {
-  const auto start = s.find_first_not_of(' ');
-  if (start == std::string::npos) return "";
-  return s.substr(start, s.find_last_not_of(' ') - start + 1);
-}
-
 // A tag's text in plain letters, with its blanks run together; "" for an unknown "?".
 std::string PlainTag(const PgnGame& game, const std::string& tag) {
-  std::string text = Trim(Plain(Tag(game, tag)));
+  std::string text = Host::Trimmed(Plain(Tag(game, tag)));
   return text.find_first_not_of("?-. ") == std::string::npos ? "" : text;
 }
 
-// A player's surname: the part before the comma, else the last word ("Garry Kasparov").
+}  // namespace
+
 std::string Player(const PgnGame& game, const std::string& tag) {
-  const std::string name = Tag(game, tag);
+  std::string name = Tag(game, tag);
+  // A remark in brackets, as in "Deep Blue (Computer)", is no part of the name; nor is a name
+  // of a program with its version ("Stockfish 15.1") a first name and a surname.
+  const bool remark = name.find('(') != std::string::npos;
+  for (auto open = name.find('('); open != std::string::npos; open = name.find('(')) {
+    const auto close = name.find(')', open);
+    name.erase(open, close == std::string::npos ? std::string::npos : close - open + 1);
+  }
   std::string surname = Plain(Surname(name));
-  if (name.find(',') == std::string::npos && surname.find(' ') != std::string::npos)
+  const bool version = surname.find_first_of("0123456789") != std::string::npos;
+  if (name.find(',') == std::string::npos && surname.find(' ') != std::string::npos && !remark &&
+      !version)
     surname = surname.substr(surname.rfind(' ') + 1);
   return surname.empty() || surname == "?" ? "NN" : surname;
 }
+
+namespace {
 
 // Two names cut so that both fit `width` characters with the hyphen, the longer first.
 void FitPair(std::string& a, std::string& b, std::size_t width) {
@@ -308,13 +317,13 @@ void FitPair(std::string& a, std::string& b, std::size_t width) {
 std::string Cut(const std::string& text, std::size_t width) {
   if (text.size() <= width) return text;
   const auto blank = text.rfind(' ', width);
-  return Trim(blank == std::string::npos || blank == 0 ? text.substr(0, width)
-                                                       : text.substr(0, blank));
+  return Host::Trimmed(blank == std::string::npos || blank == 0 ? text.substr(0, width)
+                                                                : text.substr(0, blank));
 }
 
 std::string DropLastWord(const std::string& text) {
   const auto blank = text.rfind(' ');
-  return blank == std::string::npos ? "" : Trim(text.substr(0, blank));
+  return blank == std::string::npos ? "" : Host::Trimmed(text.substr(0, blank));
 }
 
 std::string Squeezed(std::string name) {
@@ -341,14 +350,16 @@ std::string Number(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 // The files a quiz writes, read from the catalogue of one written before.
 std::set<std::string> QuizFiles(const std::string& folder) {
-  std::set<std::string> files = {Catalogue, Fame, "rateintr.txt", "notation.txt", "hints.txt"};
+  std::set<std::string> files = {Catalogue, Fame, Host::DocumentFiles[1], Host::DocumentFiles[2],
+                                 Host::DocumentFiles[3]};
   std::string text, reason;
   if (!ReadTextFile(folder + "/" + Catalogue, text, reason)) return files;
   std::size_t at = 0;
   for (int item = 0; at < text.size(); ++item) {
     auto end = text.find("\r\n", at);
     if (end == std::string::npos) end = text.size();
-    if (item % 2 == 0) files.insert(text.substr(at, end - at));
+    if (item % 2 == 0)
+      files.insert({text.substr(at, end - at), Journal::LinesName(text.substr(at, end - at))});
     at = end + 2;
   }
   return files;
@@ -379,7 +390,7 @@ std::string Plain(const std::string& utf8) {
   std::string collapsed;
   for (char c : plain)
     if (c != ' ' || (!collapsed.empty() && collapsed.back() != ' ')) collapsed += c;
-  return Trim(collapsed);
+  return Host::Trimmed(collapsed);
 }
 
 std::string RecordName(const PgnGame& game, int number) {
@@ -492,13 +503,16 @@ bool WriteFolder(const std::string& folder, const std::vector<Entry>& entries,
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const std::string name = RecordName(entries[i].game, int(i) + 1);
     if (!write(name, RecordText(entries[i].lines))) return false;
+    if (!entries[i].linesText.empty() && !write(Journal::LinesName(name), entries[i].linesText))
+      return false;
     catalogue += name + "\r\n" + descriptions[i] + "\r\n";
   }
   std::string fame;
   for (int i = 0; i < FameLines; ++i) fame += "\r\n";
-  if (!write("rateintr.txt", Instructions(int(entries.size()), fewestQuestions, mostQuestions)) ||
-      !write("notation.txt", Notation()) || !write("hints.txt", Hints()) || !write(Fame, fame) ||
-      !write(Catalogue, catalogue))
+  if (!write(Host::DocumentFiles[1],
+             Instructions(int(entries.size()), fewestQuestions, mostQuestions)) ||
+      !write(Host::DocumentFiles[2], Notation()) || !write(Host::DocumentFiles[3], Hints()) ||
+      !write(Fame, fame) || !write(Catalogue, catalogue))
     return false;
   for (const auto& name : old)
     if (!written.count(name)) {

@@ -23,22 +23,27 @@ std::string RecordName(const PgnGame& game, int number);
 // The game's catalogue description at that place, fitted to its columns and to the game
 // heading's six words; "" when no description fits (page one needs the year).
 std::string Describe(const PgnGame& game, int number);
+// The player of the tag ("White", "Black") as the catalogue names them: the surname ("Kasparov"
+// of "Kasparov, Garry" or "Garry Kasparov"), a program's whole name ("Deep Blue" of "Deep Blue
+// (Computer)", "Stockfish 15.1"), "NN" when the tag names nobody.
+std::string Player(const PgnGame& game, const std::string& tag);
 // A name or place in the letters the program's font shows: accents dropped ("Ljubojevic").
 std::string Plain(const std::string& utf8);
 
-// A game ready for the catalogue, with its record lines.
+// A game ready for the catalogue, with its record lines and the text of its lines file.
 struct Entry {
   PgnGame game;
   std::vector<std::string> lines;
+  std::string linesText;
 };
 
 // Why the folder cannot take a new quiz, or "" when it can: it is new, empty, or holds only
 // what quiz wrote there before with no score in its hall of fame (a quiz written over it
 // would lose what the player did).
 std::string Unwritable(const std::string& folder);
-// Writes the quiz: the catalogue with the descriptions given, the records, the documents and
-// an empty hall of fame; the records of a quiz written there before go. False, with the
-// reason, when a file cannot be written.
+// Writes the quiz: the catalogue with the descriptions given, the records with their lines
+// files, the documents and an empty hall of fame; the records of a quiz written there before
+// go. False, with the reason, when a file cannot be written.
 bool WriteFolder(const std::string& folder, const std::vector<Entry>& entries,
                  const std::vector<std::string>& descriptions, int fewestQuestions,
                  int mostQuestions, std::string& reason);

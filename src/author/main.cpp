@@ -9,7 +9,10 @@
 #include <thread>
 
 #include "author/analysis.h"
+#include "author/cache.h"
+#include "author/calibrate.h"
 #include "author/check.h"
+#include "author/lines.h"
 #include "author/options.h"
 #include "author/pgn.h"
 #include "author/quizmaker.h"
@@ -24,7 +27,8 @@ namespace {
 constexpr int LinePlies = 12;
 
 const char* const Usage =
-    "usage: quorvellan-author make [--number NN] [--game K] GAME.pgn > RECORD\n"
+    "usage: quorvellan-author make [--number NN] [--game K] [--lines FILE [--depth D]\n"
+    "                              [--threads T] [--hash MB] [--engine PATH]] GAME.pgn > RECORD\n"
     "       quorvellan-author check DIR\n"
     "       quorvellan-author review [--depth D] [--threads T] [--hash MB] [--engine PATH]\n"
     "                                [--game K] [--suggest] [--summary] RECORD|GAME.pgn|DIR...\n"
@@ -32,7 +36,10 @@ const char* const Usage =
     "                              [--hash MB] [--engine PATH] [--game K] RECORD|GAME.pgn\n"
     "       quorvellan-author quiz GAMES.pgn --out FOLDER [--side white|black|winner]\n"
     "                              [--questions N] [--depth D] [--threads T] [--games N]\n"
-    "                              [--hash MB] [--engine PATH]\n";
+    "                              [--hash MB] [--engine PATH]\n"
+    "       quorvellan-author calibrate [--levels E,E...] [--answers N] [--threads T]\n"
+    "                                   [--engine PATH] [--game K] [--set-points]\n"
+    "                                   RECORD|GAME.pgn|DIR...\n";
 
 int Print(const Report& report) {
   for (const auto& message : report.messages) std::cerr << message << "\n";
@@ -64,6 +71,33 @@ bool LoadGame(const Options& o, const std::string& path, const std::string& show
   return true;
 }
 
+std::string EnginePath(const Options& o);
+
+int Threads(const Options& o) {
+  return o.threads ? o.threads : int(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+// The lines file of the record made: each candidate searched alone, through the cache.
+bool WriteLines(const Options& o, const PgnGame& game, const std::vector<Question>& questions) {
+  const std::string engine = EnginePath(o);
+  if (engine.empty()) return false;
+  Analysis::Pool pool;
+  Analysis::Cache cache;
+  std::string reason, ignored;
+  const auto searches = Lines::Searches(questions, o.depth);
+  std::vector<Analysis::Result> results;
+  const int engines = std::max(1, std::min<int>(Threads(o), int(searches.size())));
+  const std::string path = Analysis::CachePath();
+  bool ok = pool.Start(engine, engines, o.hash, reason);
+  if (ok && !path.empty()) cache.Open(path, pool, ignored);  // without one, all is searched
+  ok =
+      ok && Analysis::RunCached(pool, cache.IsOpen() ? &cache : nullptr, searches, results, reason);
+  const auto asked = ok ? Lines::FromResults(questions, results) : std::vector<Lines::Asked>();
+  ok = ok && WriteFileWhole(o.lines, Lines::Text(Lines::SourceTags(game), asked), reason);
+  if (!ok) std::cerr << o.lines << ": " << reason << "\n";
+  return ok;
+}
+
 int Make(const Options& o) {
   PgnGame game;
   const std::string& path = o.paths[0];
@@ -77,6 +111,10 @@ int Make(const Options& o) {
   CheckDescription("description", 1, description, o.number == "NN" ? 0 : std::stoi(o.number),
                    !Tag(game, "WhiteTeam").empty(), report);
   std::cerr << description << "\n";
+  if (!o.lines.empty() && !report.Clean())
+    report.Add(o.lines, 0, "not written: the record has problems");
+  else if (!o.lines.empty() && !WriteLines(o, game, checker.questions))
+    return Print(report), 1;
   return Print(report);
 }
 
@@ -143,6 +181,17 @@ std::string EnginePath(const Options& o) {
   return engine;
 }
 
+// The lines file beside a record, read for the review to compare; none beside a PGN game, or
+// when it cannot be read (check tells why).
+Journal::LinesFile ReadLines(const std::string& path) {
+  Journal::LinesFile lines;
+  std::string text, reason;
+  if (IsPgn(path) || !ReadTextFile(Journal::LinesName(path), text, reason) ||
+      !Journal::ReadLinesFile(text, lines, reason))
+    lines = Journal::LinesFile();
+  return lines;
+}
+
 int Review(const Options& o) {
   ReviewSettings settings;
   settings.engine = EnginePath(o);
@@ -157,7 +206,7 @@ int Review(const Options& o) {
   for (const auto& [label, path] : named) {
     RecordChecker checker(IsPgn(path) ? label : Label(path), report);
     if (!Replay(o, path, checker)) ok = false;
-    files.push_back({checker.file, checker.questions});
+    files.push_back({checker.file, checker.questions, ReadLines(path)});
   }
   std::string reason;
   if (!ReviewFiles(files, settings, std::cout, reason)) {
@@ -242,6 +291,30 @@ int PlayLine(const Options& o) {
   return 0;
 }
 
+int Calibrate(const Options& o) {
+  Calibration::Settings settings;
+  settings.engine = EnginePath(o);
+  if (settings.engine.empty()) return 1;
+  settings.answers = o.answers, settings.setPoints = o.setPoints;
+  if (!o.levels.empty()) settings.levels = o.levels;
+  settings.threads = o.threads ? o.threads : int(std::max(1u, std::thread::hardware_concurrency()));
+  Report report;
+  const auto named = Expand(o.paths, report);
+  std::vector<Calibration::File> files;
+  bool ok = report.Clean();
+  for (const auto& [label, path] : named) {
+    RecordChecker checker(IsPgn(path) ? label : Label(path), report);
+    if (!Replay(o, path, checker)) ok = false;
+    files.push_back({checker.file, path, IsPgn(path), checker.questions});
+  }
+  std::string reason;
+  if (!Calibration::Calibrate(files, settings, std::cout, reason)) {
+    std::cerr << "quorvellan-author: " << reason << "\n";
+    return 1;
+  }
+  return Print(report) || !ok;
+}
+
 int Quiz(const Options& o) {
   QuizSettings settings;
   settings.engine = EnginePath(o);
@@ -280,6 +353,7 @@ int main(int argc, char** argv) {
   if (o.command == "review") return Author::Review(o);
   if (o.command == "line") return Author::PlayLine(o);
   if (o.command == "quiz") return Author::Quiz(o);
+  if (o.command == "calibrate") return Author::Calibrate(o);
   std::cerr << Author::Usage;
   return 2;
 }

@@ -18,19 +18,18 @@ const Number Numbers[] = {
     {"--threads", &Options::threads, 1, 256},    {"--hash", &Options::hash, 1, 65536},
     {"--ply", &Options::ply, 0, 10000},          {"--multipv", &Options::multipv, 1, 500},
     {"--questions", &Options::questions, 6, 25}, {"--games", &Options::games, 1, 40},
+    {"--answers", &Options::answers, 1, 1000},
 };
-
-// The depth each command searches at unless told: quiz searches many more positions.
-constexpr int ReviewDepth = 24, QuizDepth = 20;
 
 // The options each command takes, beside its paths.
 bool Takes(const std::string& command, const std::string& option) {
   static const std::vector<std::pair<std::string, std::string>> table = {
-      {"make", "--number --game"},
+      {"make", "--number --game --lines --depth --threads --hash --engine"},
       {"check", ""},
       {"review", "--depth --threads --hash --engine --game --suggest --summary"},
       {"line", "--ply --moves --depth --multipv --hash --engine --game"},
       {"quiz", "--out --side --questions --depth --threads --games --hash --engine"},
+      {"calibrate", "--levels --answers --threads --engine --game --set-points"},
   };
   for (const auto& [name, options] : table)
     if (name == command)
@@ -73,8 +72,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       continue;
     }
     if (!Takes(o.command, arg)) return error = o.command + " takes no option " + arg, false;
-    if (arg == "--suggest" || arg == "--summary") {
-      (arg == "--suggest" ? o.suggest : o.summary) = true;
+    if (arg == "--suggest" || arg == "--summary" || arg == "--set-points") {
+      (arg == "--suggest" ? o.suggest : arg == "--summary" ? o.summary : o.setPoints) = true;
       continue;
     }
     if (i + 1 >= argc) return error = arg + " needs a value", false;
@@ -92,6 +91,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       o.number = value;
     } else if (arg == "--engine") {
       o.engine = value;
+    } else if (arg == "--lines") {
+      o.lines = value;
     } else if (arg == "--out") {
       o.out = value;
     } else if (arg == "--side") {
@@ -100,11 +101,21 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       o.side = value;
     } else if (arg == "--moves") {
       o.moves = Words(value);
+    } else if (arg == "--levels") {
+      std::string list = value;
+      std::replace(list.begin(), list.end(), ',', ' ');
+      o.levels.clear();
+      for (const auto& word : Words(list))
+        if (!ParseWhole(word, 100, 4000, o.levels.emplace_back()))
+          return error = "--levels takes ratings from 100 to 4000 separated by commas, not \"" +
+                         value + "\"",
+                 false;
+      if (o.levels.empty()) return error = "--levels needs at least one rating", false;
     }
   }
   if (!o.depth) o.depth = o.command == "quiz" ? QuizDepth : ReviewDepth;
   if (o.command == "quiz" && o.out.empty()) return error = "quiz needs --out FOLDER", false;
-  const bool many = o.command == "review";
+  const bool many = o.command == "review" || o.command == "calibrate";
   if (o.paths.empty() || (!many && o.paths.size() > 1))
     return error = o.command + (many ? " needs a file or folder" : " takes one file or folder"),
            false;

@@ -5,12 +5,16 @@
 
 namespace Author {
 
+// The depth each command searches at unless told: quiz searches many more positions.
+constexpr int ReviewDepth = 24, QuizDepth = 20;
+
 struct Options {
-  std::string command, number = "NN", engine, out, side = "winner";
+  std::string command, number = "NN", engine, out, side = "winner", lines;
   std::vector<std::string> paths, moves;
   int game = 0, depth = 0, threads = 0, hash = 16, ply = 0, multipv = 3;  // depth 0: the default
-  int questions = 8, games = 40;
-  bool suggest = false, summary = false;
+  int questions = 8, games = 40, answers = 8;
+  std::vector<int> levels;  // calibrate's engine players' ratings; empty for the usual seven
+  bool suggest = false, summary = false, setPoints = false;
 };
 
 // Reads a whole decimal number from min to max, digits only; false when the text is anything

@@ -7,9 +7,14 @@ namespace Author {
 
 namespace {
 
+// A UTF-8 byte order mark some editors put before the first tag.
+constexpr char Bom[] = "\xEF\xBB\xBF";
+
+std::size_t AfterBom(const std::string& text) { return text.rfind(Bom, 0) == 0 ? 3 : 0; }
+
 struct Reader {
   const std::string& text;
-  std::size_t at = 0;
+  std::size_t at = AfterBom(text);
   int line = 1;
   bool AtEnd() const { return at >= text.size(); }
   char Peek() const { return AtEnd() ? '\0' : text[at]; }
@@ -18,7 +23,7 @@ struct Reader {
     if (c == '\n') ++line;
     return c;
   }
-  bool AtLineStart() const { return at == 0 || text[at - 1] == '\n'; }
+  bool AtLineStart() const { return at == AfterBom(text) || text[at - 1] == '\n'; }
   std::string RestOfLine() {
     std::string s;
     while (!AtEnd() && Peek() != '\n') s += Take();
@@ -153,10 +158,10 @@ namespace {
 // The text split where a game's tags begin: a line starting with "[" after one that does not.
 std::vector<std::pair<int, std::string>> Pieces(const std::string& text) {
   std::vector<std::pair<int, std::string>> pieces;
-  std::size_t start = 0;
+  std::size_t start = AfterBom(text);
   int line = 1, startLine = 1;
   bool inTags = false, moves = false;
-  for (std::size_t at = 0; at < text.size();) {
+  for (std::size_t at = start; at < text.size();) {
     auto end = text.find('\n', at);
     end = end == std::string::npos ? text.size() : end + 1;
     const bool tag = text[at] == '[';

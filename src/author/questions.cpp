@@ -45,7 +45,7 @@ std::string Text(Chess::Position& pos, const std::string& move) {
 
 }  // namespace
 
-std::string ShallowVerdict(Chess::Position before, const std::string& played, int capturedOn,
+std::string ShallowVerdict(Chess::Position before, const std::string& played,
                            const Result& shallow) {
   Move answer;
   std::string reason;
@@ -55,28 +55,50 @@ std::string ShallowVerdict(Chess::Position before, const std::string& played, in
   if (moves.size() == 1) return "the only legal move";
   const auto scores = Scores(shallow);
   if (shallow.empty() || !scores.count(played)) return "the engine did not score it";
-  const int mine = scores.at(played).Ordered();
-  const bool recapture =
-      capturedOn != Chess::NoSquare && answer.to == capturedOn && before.IsCapture(answer);
-  const int worst = Score{true, -1}.Ordered();
-  int bestRecapture = mine, bestOther = worst, bestElse = worst;
-  bool tempting = false;
-  for (Move m : moves) {
-    if (m == answer) continue;
-    const Score s = ScoreOf(scores, m);
-    bestElse = std::max(bestElse, s.Ordered());
-    if (before.IsCapture(m) && m.to == capturedOn)
-      bestRecapture = std::max(bestRecapture, s.Ordered());
-    else
-      bestOther = std::max(bestOther, s.Ordered());
-    tempting = tempting || (Offerable(before, m) && Analysis::Tempting(shallow[0].score, s));
-  }
-  if (bestElse <= mine - PieceLoss)
-    return "the only good move at a glance: every other move is two pawns or more behind it";
-  if (recapture && bestOther <= bestRecapture - PieceLoss)
-    return "a recapture: anything else gives up material";
-  if (!tempting) return "no other move tempts";
+  for (Move m : moves)
+    if (m != answer && Offerable(before, m) &&
+        Analysis::Tempting(shallow[0].score, ScoreOf(scores, m)))
+      return "";
+  return "no other move tempts";
+}
+
+namespace {
+
+bool TakesBack(Chess::Position& pos, Move m, int capturedOn) {
+  return capturedOn != Chess::NoSquare && m.to == capturedOn && pos.IsCapture(m);
+}
+
+}  // namespace
+
+std::vector<std::string> Others(Chess::Position before, const std::string& played, int capturedOn) {
+  Move answer;
+  std::string reason;
+  if (!Chess::FromCoordinate(before, played, answer, reason)) return {};
+  const bool recapture = TakesBack(before, answer, capturedOn);
+  std::vector<std::string> others;
+  for (Move m : Legal(before))
+    if (m != answer && !(recapture && TakesBack(before, m, capturedOn)))
+      others.push_back(Chess::ToCoordinate(m));
+  return others;
+}
+
+std::string DeepVerdict(Chess::Position before, const std::string& played, int capturedOn,
+                        const Result& shallow, Score answer, const Result& others) {
+  Move m;
+  std::string reason;
+  if (!Chess::FromCoordinate(before, played, m, reason)) return played + ": " + reason;
+  const bool forced = others.empty() || others[0].score.Ordered() <= answer.Ordered() - PieceLoss;
+  if (!forced) return "";
+  if (TakesBack(before, m, capturedOn)) return "a recapture: anything else gives up material";
+  if (!shallow.empty() && !shallow[0].pv.empty() && shallow[0].pv[0] == played)
+    return "an only move that a glance finds: every other move is two pawns or more behind it";
   return "";
+}
+
+std::string PositionKey(const Chess::Position& pos) {
+  const std::string fen = pos.Fen();
+  const auto counters = fen.rfind(' ', fen.rfind(' ') - 1);
+  return fen.substr(0, counters);
 }
 
 std::string AnswerVerdict(Chess::Position before, const Result& best, Score answer) {
@@ -114,11 +136,15 @@ std::vector<Wrong> ChooseWrong(
   const Score shallowBest = shallow.empty() ? Score{} : shallow[0].score;
   std::vector<Wrong> chosen;
   for (const auto& [move, line] : searched) {
-    if (int(chosen.size()) == Wrongs) break;
     const auto found = scores.find(move);
     if (found == scores.end()) continue;
     const auto verdict = Analysis::JudgeWrong(answer, line.score, shallowBest, found->second);
-    if (!verdict.clear || verdict.alsoWins) continue;
+    if (verdict.loss < WrongMargin || verdict.alsoWins) continue;
+    const bool tempts =
+        std::any_of(chosen.begin(), chosen.end(), [](auto& w) { return w.tempting; });
+    if (int(chosen.size()) == Wrongs && (tempts || !verdict.tempting)) continue;
+    // Three that do not tempt make room for one that does.
+    if (int(chosen.size()) == Wrongs) chosen.pop_back();
     chosen.push_back({move, line, found->second, verdict.loss, verdict.tempting});
   }
   std::stable_sort(chosen.begin(), chosen.end(), [](const Wrong& a, const Wrong& b) {

@@ -13,20 +13,37 @@ namespace Author::Questions {
 using Analysis::Result;
 using Analysis::Score;
 
-constexpr int FirstMove = 9;     // questions come after the opening's first 8 moves
-constexpr int PieceLoss = 200;   // centipawns behind at the shallow depth: material given up
+constexpr int FirstMove = 9;    // questions come after the opening's first 8 moves
+constexpr int PieceLoss = 200;  // centipawns behind: material given up
+// Win-% points a wrong candidate loses against the answer at the quiz's depth, so that it
+// still loses the 10 of a clear mistake when searched a few plies deeper.
+constexpr double WrongMargin = 12;
+// Win-% points a move searched at a lower depth must lose to be confirmed at the quiz's.
+constexpr double ScreenMargin = 8;
 constexpr int Wrongs = 3;        // wrong candidates beside the answer
 constexpr int MinQuestions = 6;  // 50 points in digits of at most 9 need six questions
 constexpr int MaxQuestions = 25;
 
 // Why the move played cannot be asked, judged from the shallow search of every legal move
-// (`shallow`, best first); "" when it may be. `capturedOn` is the square where the opponent's
-// last move captured, or Chess::NoSquare. Refused: a move the quiz cannot offer in four
-// characters, the only legal move, an only move (every other move two pawns or more behind it
-// at a glance), a recapture when everything else gives up material, and a move with nothing
-// tempting beside it.
-std::string ShallowVerdict(Chess::Position before, const std::string& played, int capturedOn,
+// (`shallow`, best first); "" when it may be. Refused: a move the quiz cannot offer in four
+// characters, the only legal move, and a move with nothing tempting beside it.
+std::string ShallowVerdict(Chess::Position before, const std::string& played,
                            const Result& shallow);
+
+// The moves searched beside the answer to see whether it is forced: every legal move but the
+// answer and, when the answer takes back on `capturedOn` (the square where the opponent's last
+// move captured, or Chess::NoSquare), every other move that takes back there.
+std::vector<std::string> Others(Chess::Position before, const std::string& played, int capturedOn);
+// Why the answer cannot be asked, judged at depth from its score (`answer`) and the best of
+// the others (`others`, the search of Others' moves); "" when it may be. Refused: a recapture
+// when everything else gives up material (two pawns or more), and an only move that a glance
+// finds (the shallow search's best move, every other move two pawns or more behind it).
+std::string DeepVerdict(Chess::Position before, const std::string& played, int capturedOn,
+                        const Result& shallow, Score answer, const Result& others);
+
+// The position as a repetition counts it: the pieces, the side to move, castling and en
+// passant, without the move counters.
+std::string PositionKey(const Chess::Position& pos);
 
 // Why the answer's depth score (`answer`, from its own search or the search of every move)
 // refuses it: more than 3 win-% points behind the engine's best move (`best`, the search of
@@ -52,8 +69,10 @@ struct Wrong {
 };
 
 // Judges the searched moves against the answer and keeps those that make wrong candidates:
-// a clear loss of at least 10 points and no outright win; the most tempting first, at most
-// three. `searched` holds the depth searches of moves in WrongOrder's order.
+// a loss of at least WrongMargin points and no outright win; the most tempting first, at most
+// three, a later tempting one taking the place of the third where none of three tempts, and a
+// loss under 12 points never enough. `searched` holds the depth searches of moves in WrongOrder's
+// order.
 std::vector<Wrong> ChooseWrong(Score answer, const Result& shallow,
                                const std::vector<std::pair<std::string, Analysis::Line>>& searched);
 // True when the wrong candidates make a question: three of them, one at least tempting.

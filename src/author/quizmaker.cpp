@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <iomanip>
+#include <map>
 #include <set>
 
 #include "author/cache.h"
 #include "author/check.h"
 #include "author/collection.h"
 #include "author/explain.h"
+#include "author/lines.h"
 #include "author/questions.h"
 #include "author/record.h"
 #include "author/rules.h"
@@ -40,11 +43,16 @@ struct Spot {
   Line answer;                     // the answer's line: the best move's, or its own search's
   bool decision = false;           // every other move loses at least 10 points against it
   std::vector<std::string> order;  // the moves worth searching as wrong candidates
-  std::size_t searched = 0;        // how many of them have been searched
-  std::vector<std::pair<std::string, Line>> deep;
+  std::size_t searched = 0;        // how many of them have been screened
+  // The wrong candidates' lines: screened at a lower depth, in the order above, and the ones
+  // that looked wrong enough confirmed at the quiz's depth.
+  std::vector<std::pair<std::string, Line>> screened, deep;
   std::vector<Questions::Wrong> wrong;
   Line threat;
+  bool wide = false;  // wrong candidates searched whether they tempt or not
   bool Good() const { return refused.empty() && Questions::Complete(wrong); }
+  // Three wrong candidates, though none may tempt: a question still, where the game needs it.
+  bool Sound() const { return refused.empty() && wrong.size() == std::size_t(Questions::Wrongs); }
 };
 
 // A game asked for one side: its spots and the questions chosen among the good ones.
@@ -63,7 +71,16 @@ struct Game {
   std::vector<std::string> coords;
   Colour preferred = Chess::White;
   Asked sides[2];
+  // Both sides' questions, where neither side alone makes a quiz; the board faces the side
+  // whose questions are worth more.
+  Asked mixed;
+  Colour mixedFacing = Chess::White;
   std::string leftOut;
+  // What is asked where the catalogue asks the game for that side.
+  const Asked& As(Colour side) const {
+    return sides[side].Made() || !mixed.Made() || mixedFacing != side ? sides[side] : mixed;
+  }
+  bool Made(Colour side) const { return As(side).Made(); }
 };
 
 // The engine's searches, run on the pool through the cache, with their progress on the
@@ -79,29 +96,53 @@ class Engine {
       log << "quiz: no cache of engine results" << (why.empty() ? "" : ": " + why) << "\n";
     return true;
   }
+  // The engine's work for one game: its searches, how many came from the cache, the seconds
+  // the others took.
+  struct Work {
+    int searches = 0, cached = 0;
+    double seconds = 0;
+  };
+  // Runs the searches, each made for the game of the same place in `gameOf`.
   bool Run(const std::string& what, const std::vector<Search>& searches,
-           std::vector<Result>& results, std::string& reason) {
+           const std::vector<int>& gameOf, std::vector<Result>& results, std::string& reason) {
     if (searches.empty()) return results.clear(), true;
     const bool terminal = isatty(2);
     Analysis::Cache* kept = cache.IsOpen() ? &cache : nullptr;
-    const std::size_t known = searches.size() - Analysis::Missing(kept, searches).size();
-    std::string line = "quiz: " + what + ": " + std::to_string(searches.size()) + " searches";
+    std::vector<bool> fromEngine(searches.size());
+    for (std::size_t k : Analysis::Missing(kept, searches)) fromEngine[k] = true;
+    const std::size_t known = std::size_t(std::count(fromEngine.begin(), fromEngine.end(), false));
+    std::string line = "quiz: " + what + ": " + std::to_string(searches.size()) +
+                       (searches.size() == 1 ? " search" : " searches");
     if (known) line += ", " + std::to_string(known) + " of them from the cache";
     if (!terminal) log << line << "\n" << std::flush;
     auto progress = [&](int done, int total) {
       if (terminal) std::fprintf(stderr, "\r%s, %d of %d to run ", line.c_str(), done, total);
     };
-    const bool ok = Analysis::RunCached(pool, kept, searches, results, reason, progress);
+    std::vector<double> seconds;
+    const bool ok = Analysis::RunCached(pool, kept, searches, results, reason, progress, &seconds);
     if (terminal) std::fprintf(stderr, "\r%s%*s\n", line.c_str(), 20, "");
+    for (std::size_t k = 0; ok && k < searches.size(); ++k) {
+      Work& w = work[gameOf[k]];
+      ++w.searches, w.seconds += seconds[k];
+      w.cached += !fromEngine[k];
+    }
     return ok;
   }
+  const std::map<int, Work>& Done() const { return work; }
   void Stop() { pool.Stop(); }
 
  private:
   std::ostream& log;
   Analysis::Pool pool;
   Analysis::Cache cache;
+  std::map<int, Work> work;
 };
+
+std::vector<int> GamesOf(const std::vector<Spot>& spots, const std::vector<int>& list) {
+  std::vector<int> games;
+  for (int i : list) games.push_back(spots[std::size_t(i)].game);
+  return games;
+}
 
 std::vector<std::string> Before(const Game& g, int ply) {
   return {g.coords.begin(), g.coords.begin() + ply};
@@ -109,6 +150,23 @@ std::vector<std::string> Before(const Game& g, int ply) {
 
 Search At(const Game& g, const Spot& s, int depth, std::vector<std::string> only = {}) {
   return {"", Before(g, s.ply), depth, 1, std::move(only)};
+}
+
+// "7." or "7..." for the move of the side to move.
+std::string MoveNumber(const Chess::Position& pos) {
+  return std::to_string(pos.fullmoves) + (pos.side == Chess::White ? "." : "...");
+}
+
+// Why a PGN move cannot be played, told for what it is: a null move, a move in coordinates
+// ("g1f3", legal but no SAN), else the reason the SAN reader gives.
+std::string Unreadable(Chess::Position pos, const std::string& text, const std::string& reason) {
+  if (text == "Z0" || text == "--" || text == "0000" || text == "@@@@")
+    return "a null move, which no player can play";
+  Chess::Move m;
+  std::string ignored;
+  if (Chess::FromCoordinate(pos, text, m, ignored))
+    return "written in coordinates, not SAN (" + Chess::ToSan(pos, m) + ")";
+  return reason;
 }
 
 // The game's moves replayed; false, with the PGN line and reason, when it is no standard game
@@ -132,10 +190,17 @@ bool Replay(Game& g, const std::string& pgn, std::ostream& log) {
   for (const PgnMove& pm : p.moves) {
     Chess::Move m;
     std::string reason;
-    if (!Chess::FromSan(pos, pm.san, m, reason))
-      return leaveOut(pm.line, "illegal move " + std::to_string(pos.fullmoves) +
-                                   (pos.side == Chess::White ? "." : "...") + pm.san + ": " +
-                                   reason);
+    if (!Chess::FromSan(pos, pm.san, m, reason)) {
+      const std::string move = MoveNumber(pos) + pm.san;
+      const std::string why = Unreadable(pos, pm.san, reason);
+      // The moves before it are a game still, when enough of them are left to ask.
+      if (pos.fullmoves < Questions::FirstMove + Questions::MinQuestions)
+        return leaveOut(pm.line,
+                        (why == reason ? "illegal move " : "unreadable move ") + move + ": " + why);
+      log << pgn << ":" << pm.line << ": " << g.title << ": cut at " << move << " (" << why
+          << "): its moves before it are used\n";
+      break;
+    }
     g.moves.push_back(m);
     g.coords.push_back(Chess::ToCoordinate(m));
     Chess::Undo undo;
@@ -149,9 +214,11 @@ void AddSpots(Game& g, int index, Colour side, std::vector<Spot>& spots) {
   Chess::Position pos;
   pos.SetStart();
   int capturedOn = Chess::NoSquare;
+  std::set<std::string> seen;  // a position met again is asked at most once
   for (int ply = 0; ply < int(g.moves.size()) && ply <= LastPly; ++ply) {
     const Chess::Move m = g.moves[std::size_t(ply)];
-    if (pos.side == side && pos.fullmoves >= Questions::FirstMove) {
+    const bool again = !seen.insert(Questions::PositionKey(pos)).second;
+    if (pos.side == side && pos.fullmoves >= Questions::FirstMove && !again) {
       Spot s;
       s.game = index, s.ply = ply, s.before = pos, s.played = g.coords[std::size_t(ply)];
       s.capturedOn = capturedOn;
@@ -169,6 +236,7 @@ void AddSpots(Game& g, int index, Colour side, std::vector<Spot>& spots) {
 // and a tempting one is found or may still be (the tempting moves are searched first).
 bool Searching(const Spot& s) {
   if (Questions::Complete(s.wrong) || s.searched >= s.order.size()) return false;
+  if (s.wide) return s.wrong.size() < std::size_t(Questions::Wrongs);
   if (std::any_of(s.wrong.begin(), s.wrong.end(), [](const auto& w) { return w.tempting; }))
     return true;
   for (const auto& line : s.shallow)
@@ -177,13 +245,13 @@ bool Searching(const Spot& s) {
   return false;
 }
 
-std::vector<std::string> AllBut(Chess::Position pos, const std::string& played) {
-  Chess::Move list[Chess::MaxMoves];
-  std::vector<std::string> moves;
-  const int n = pos.LegalMoves(list);
-  for (int i = 0; i < n; ++i)
-    if (Chess::ToCoordinate(list[i]) != played) moves.push_back(Chess::ToCoordinate(list[i]));
-  return moves;
+// The move played takes back on the square where the opponent's last move captured.
+bool TakesBack(const Spot& s) {
+  Chess::Position pos = s.before;
+  Chess::Move m;
+  std::string reason;
+  return Chess::FromCoordinate(pos, s.played, m, reason) && m.to == s.capturedOn &&
+         pos.IsCapture(m);
 }
 
 // The engine's judgement of the spots, stage by stage; each stage searches only the spots
@@ -197,7 +265,7 @@ bool Judge(std::vector<Game>& games, std::vector<Spot>& spots, const std::vector
     for (int i : which)
       if (spots[std::size_t(i)].refused.empty() && wanted(spots[std::size_t(i)]))
         list.push_back(i), searches.push_back(search(spots[std::size_t(i)]));
-    if (!engine.Run(what, searches, results, reason)) return false;
+    if (!engine.Run(what, searches, GamesOf(spots, list), results, reason)) return false;
     for (std::size_t k = 0; k < list.size(); ++k) take(spots[std::size_t(list[k])], results[k]);
     return true;
   };
@@ -210,7 +278,7 @@ bool Judge(std::vector<Game>& games, std::vector<Spot>& spots, const std::vector
           },
           [](Spot& s, const Result& r) {
             s.shallow = r;
-            s.refused = Questions::ShallowVerdict(s.before, s.played, s.capturedOn, r);
+            s.refused = Questions::ShallowVerdict(s.before, s.played, r);
           }))
     return false;
   const std::string deep = " (depth " + std::to_string(depth) + ")";
@@ -234,11 +302,23 @@ bool Judge(std::vector<Game>& games, std::vector<Spot>& spots, const std::vector
                                   : Questions::AnswerVerdict(s.before, s.best, r[0].score);
           }))
     return false;
+  // Whether the answer is forced, and a real decision: the best of the other moves (a
+  // recapture beside the other moves that take back there).
+  auto others = [](const Spot& s) { return Questions::Others(s.before, s.played, s.capturedOn); };
+  auto forcedOrBest = [&](const Spot& s) { return isBest(s) || TakesBack(s); };
+  for (int i : which) {
+    Spot& s = spots[std::size_t(i)];
+    if (s.refused.empty() && others(s).empty())
+      s.refused =
+          Questions::DeepVerdict(s.before, s.played, s.capturedOn, s.shallow, s.answer.score, {});
+  }
   if (!stage(
-          "the best other move" + deep, isBest,
-          [&](const Spot& s) { return At(game(s), s, depth, AllBut(s.before, s.played)); },
+          "the best other move" + deep, forcedOrBest,
+          [&](const Spot& s) { return At(game(s), s, depth, others(s)); },
           [](Spot& s, const Result& r) {
             s.decision = Questions::RealDecision(s.answer.score, r);
+            s.refused = Questions::DeepVerdict(s.before, s.played, s.capturedOn, s.shallow,
+                                               s.answer.score, r);
           }))
     return false;
   for (int i : which) {
@@ -249,11 +329,41 @@ bool Judge(std::vector<Game>& games, std::vector<Spot>& spots, const std::vector
   return true;
 }
 
+bool TemptsAtAGlance(const Spot& s, const std::string& move) {
+  for (const auto& line : s.shallow)
+    if (line.pv[0] == move) return Analysis::Tempting(s.shallow[0].score, line.score);
+  return false;
+}
+
+// The screened moves that look wrong enough to confirm at depth, in the order screened, up to
+// the number of wrong candidates still wanted: beside three that do not tempt, one that does.
+std::vector<std::string> ToConfirm(const Spot& s) {
+  std::vector<std::string> moves;
+  const bool full = s.wrong.size() >= std::size_t(Questions::Wrongs);
+  if (full && Questions::Complete(s.wrong)) return moves;
+  const std::size_t wanted = full ? 1 : std::size_t(Questions::Wrongs) - s.wrong.size();
+  for (const auto& [move, line] : s.screened) {
+    if (moves.size() >= wanted) break;
+    const bool done =
+        std::any_of(s.deep.begin(), s.deep.end(), [&](const auto& d) { return d.first == move; });
+    if (!done && Analysis::Loss(s.answer.score, line.score) >= Questions::ScreenMargin &&
+        !Analysis::AlsoWins(line.score) && (!full || TemptsAtAGlance(s, move)))
+      moves.push_back(move);
+  }
+  return moves;
+}
+
+// The depth wrong candidates are screened at: deep enough to tell a mistake, far cheaper
+// than the quiz's own.
+int ScreenDepth(int depth) { return std::max(Analysis::TemptingDepth + 2, depth * 2 / 3); }
+
 // Searches the spots' wrong candidates in rounds, the most tempting moves first, until each
-// spot has its three or no more are worth searching.
+// spot has its three or no more are worth searching: each round screens a few more moves at
+// the lower depth and confirms at the quiz's depth those that look wrong enough.
 bool SearchWrong(std::vector<Game>& games, std::vector<Spot>& spots, const std::vector<int>& which,
                  int depth, const std::string& what, Engine& engine, std::string& reason) {
   std::vector<Result> results;
+  const int screen = ScreenDepth(depth);
   for (int round = 1; round <= WrongRounds; ++round) {
     std::vector<int> list;
     std::vector<Search> searches;
@@ -262,27 +372,35 @@ bool SearchWrong(std::vector<Game>& games, std::vector<Spot>& spots, const std::
       if (!s.refused.empty() || !Searching(s)) continue;
       for (std::size_t end = std::min(s.order.size(), s.searched + WrongBatch); s.searched < end;)
         list.push_back(i),
-            searches.push_back(At(games[std::size_t(s.game)], s, depth, {s.order[s.searched++]}));
+            searches.push_back(At(games[std::size_t(s.game)], s, screen, {s.order[s.searched++]}));
     }
-    if (!engine.Run(
-            what + ", round " + std::to_string(round) + " (depth " + std::to_string(depth) + ")",
-            searches, results, reason))
+    const std::string tag = ", round " + std::to_string(round) + " (";
+    if (!engine.Run(what + " screened" + tag + "depth " + std::to_string(screen) + ")", searches,
+                    GamesOf(spots, list), results, reason))
+      return false;
+    for (std::size_t k = 0; k < list.size(); ++k)
+      if (!results[k].empty())
+        spots[std::size_t(list[k])].screened.emplace_back(searches[k].only[0], results[k][0]);
+    list.clear(), searches.clear();
+    for (int i : which) {
+      const Spot& s = spots[std::size_t(i)];
+      if (!s.refused.empty()) continue;
+      for (const auto& move : ToConfirm(s))
+        list.push_back(i), searches.push_back(At(games[std::size_t(s.game)], s, depth, {move}));
+    }
+    if (!engine.Run(what + " confirmed" + tag + "depth " + std::to_string(depth) + ")", searches,
+                    GamesOf(spots, list), results, reason))
       return false;
     for (std::size_t k = 0; k < list.size(); ++k) {
       Spot& s = spots[std::size_t(list[k])];
-      if (!results[k].empty()) s.deep.emplace_back(searches[k].only[0], results[k][0]);
+      // A move the engine gives no line for is no wrong candidate: it scores as the answer.
+      s.deep.emplace_back(searches[k].only[0],
+                          results[k].empty() ? Line{s.answer.score, {}} : results[k][0]);
     }
     for (int i : which) {
       Spot& s = spots[std::size_t(i)];
       if (s.refused.empty()) s.wrong = Questions::ChooseWrong(s.answer.score, s.shallow, s.deep);
     }
-  }
-  for (int i : which) {
-    Spot& s = spots[std::size_t(i)];
-    if (s.refused.empty() && !Questions::Complete(s.wrong))
-      s.refused = s.wrong.size() < std::size_t(Questions::Wrongs)
-                      ? "fewer than three moves lose 10 points against it"
-                      : "no tempting move loses 10 points against it";
   }
   return true;
 }
@@ -318,40 +436,61 @@ double DifficultyOf(const Spot& s) {
   return Questions::Difficulty(s.shallow[0].score, shallowAnswer, s.wrong[0].loss);
 }
 
+// The good spots of a side, in the order of the game.
+std::vector<int> CandidatesGood(const Asked& a, const std::vector<Spot>& spots) {
+  std::vector<int> good;
+  for (int i : a.spots)
+    if (spots[std::size_t(i)].Good()) good.push_back(i);
+  return good;
+}
+
 std::string TooLate(const Spot& first, Colour side) {
   return "its first good question for " + SideName(side) + ", at move " +
          std::to_string(first.before.fullmoves) + ", comes after the opening the list can show (" +
          (side == Chess::White ? "White's 15th move" : "Black's 14th move") + ")";
 }
 
+// The spots a side's questions are chosen among: the good ones and, where none comes by ply
+// `firstBy`, the worthiest sound one that does, so that an early question without a tempting
+// wrong candidate is asked rather than the game lost.
+std::vector<int> Candidates(const Asked& a, const std::vector<Spot>& spots, int firstBy) {
+  std::vector<int> good = CandidatesGood(a, spots);
+  if (!good.empty() && spots[std::size_t(good[0])].ply <= firstBy) return good;
+  int early = -1;
+  for (int i : a.spots) {
+    const Spot& s = spots[std::size_t(i)];
+    if (s.Sound() && s.ply <= firstBy && (early < 0 || Worth(s) > Worth(spots[std::size_t(early)])))
+      early = i;
+  }
+  if (early >= 0) good.insert(good.begin(), early);
+  return good;
+}
+
 // Chooses the questions of a side among its good spots.
 void Choose(Asked& a, Colour side, const std::vector<Spot>& spots, int wanted) {
-  std::vector<Questions::Choice> choices;
-  std::vector<int> good;
-  for (int i : a.spots)
-    if (spots[std::size_t(i)].Good()) {
-      good.push_back(i);
-      choices.push_back({spots[std::size_t(i)].ply, Worth(spots[std::size_t(i)])});
-    }
   a.first.clear(), a.later.clear();
-  if (good.empty() && !a.why.empty()) return;  // refused before its wrong candidates
-  if (int(good.size()) < Questions::MinQuestions) {
-    a.why = "only " + std::to_string(good.size()) + " good question" +
-            (good.size() == 1 ? "" : "s") + " for " + SideName(side) +
-            ": 50 points in digits of 1 to 9 need at least six";
-    return;
-  }
-  auto spotsOf = [&](const std::vector<int>& plies) {
+  const std::vector<int> all = CandidatesGood(a, spots);
+  if (all.empty() && !a.why.empty()) return;  // refused before its wrong candidates
+  // Until the first question each half-move is a record line, half-move p on line p + 1.
+  auto choose = [&](int firstBy) {
+    const std::vector<int> good = Candidates(a, spots, firstBy);
+    if (int(good.size()) < Questions::MinQuestions) return std::vector<int>{};
+    std::vector<Questions::Choice> choices;
+    for (int i : good) choices.push_back({spots[std::size_t(i)].ply, Worth(spots[std::size_t(i)])});
     std::vector<int> chosen;
-    for (int ply : plies)
+    for (int ply : Questions::Spread(choices, wanted, firstBy))
       for (int i : good)
         if (spots[std::size_t(i)].ply == ply) chosen.push_back(i);
     return chosen;
   };
-  // Until the first question each half-move is a record line, half-move p on line p + 1.
-  a.first = spotsOf(Questions::Spread(choices, wanted, FirstQuestionBy - 1));
-  a.later = spotsOf(Questions::Spread(choices, wanted, OlympiadFirstQuestionBy - 1));
-  if (a.first.empty()) a.why = TooLate(spots[std::size_t(good[0])], side);
+  a.first = choose(FirstQuestionBy - 1);
+  a.later = choose(OlympiadFirstQuestionBy - 1);
+  if (!a.first.empty()) return;
+  if (int(all.size()) < Questions::MinQuestions)
+    a.why = "only " + std::to_string(all.size()) + " good question" + (all.size() == 1 ? "" : "s") +
+            " for " + SideName(side) + ": 50 points in digits of 1 to 9 need at least six";
+  else
+    a.why = TooLate(spots[std::size_t(all[0])], side);
 }
 
 std::string CandidateOf(const Spot& s, const std::string& move) {
@@ -367,12 +506,32 @@ std::vector<std::string> Texts(const Spot& s) {
   return texts;
 }
 
+// The lines file of the game: each candidate's line from its search, the answer's first.
+std::string LinesText(const Game& g, const std::vector<int>& chosen,
+                      const std::vector<Spot>& spots) {
+  std::vector<Lines::Asked> asked;
+  for (int i : chosen) {
+    const Spot& s = spots[std::size_t(i)];
+    Lines::Asked a;
+    a.before = s.before, a.lines[1] = s.answer;
+    const auto texts = Texts(s);
+    for (int k = 1; k <= CandidateWidth; ++k) a.texts[k] = texts[std::size_t(k - 1)];
+    for (int k = 2; k <= CandidateWidth; ++k) a.lines[k] = s.wrong[std::size_t(k - 2)].line;
+    asked.push_back(a);
+  }
+  return Lines::Text(Lines::SourceTags(g.pgn), asked);
+}
+
+std::vector<int> PointsOf(const std::vector<int>& chosen, const std::vector<Spot>& spots) {
+  std::vector<double> difficulty;
+  for (int i : chosen) difficulty.push_back(DifficultyOf(spots[std::size_t(i)]));
+  return Questions::Points(difficulty, TotalPoints);
+}
+
 // The record of the game with its questions at the spots chosen.
 std::vector<std::string> RecordLines(const Game& g, const std::vector<int>& chosen,
                                      const std::vector<Spot>& spots) {
-  std::vector<double> difficulty;
-  for (int i : chosen) difficulty.push_back(DifficultyOf(spots[std::size_t(i)]));
-  const std::vector<int> points = Questions::Points(difficulty, TotalPoints);
+  const std::vector<int> points = PointsOf(chosen, spots);
   std::vector<std::string> lines;
   std::size_t q = 0;
   for (int ply = 0; ply < int(g.moves.size()); ++ply) {
@@ -412,15 +571,18 @@ bool SearchThreats(std::vector<Spot>& spots, const std::vector<int>& chosen, int
   }
   std::vector<Result> results;
   if (!engine.Run("threats the answers meet (depth " + std::to_string(depth) + ")", searches,
-                  results, reason))
+                  GamesOf(spots, list), results, reason))
     return false;
   for (std::size_t k = 0; k < list.size(); ++k)
     if (!results[k].empty()) spots[std::size_t(list[k])].threat = results[k][0];
   return true;
 }
 
+// "Kasparov-Topalov (Wijk aan Zee NED 1999)"; "(1999)" when the place is unknown.
 std::string Label(const Game& g) {
-  return g.title + " (" + Collection::Plain(Tag(g.pgn, "Site")) + " " + Year(g.pgn) + ")";
+  std::string place = Collection::Plain(Tag(g.pgn, "Site"));
+  if (place.find_first_not_of("?-. ") == std::string::npos) place.clear();
+  return g.title + " (" + (place.empty() ? "" : place + " ") + Year(g.pgn) + ")";
 }
 
 // The games read from the PGN file; the unreadable ones reported.
@@ -436,13 +598,27 @@ std::vector<Game> ReadGames(const std::string& pgn, const QuizSettings& s, std::
   for (auto& p : read) {
     Game g;
     g.pgn = p;
-    g.title = Collection::Plain(Surname(Tag(p, "White"))) + "-" +
-              Collection::Plain(Surname(Tag(p, "Black")));
+    g.title = Collection::Player(p, "White") + "-" + Collection::Player(p, "Black");
     g.preferred =
         s.side == Chess::Black || (s.side < 0 && p.result == "0-1") ? Chess::Black : Chess::White;
     if (Replay(g, pgn, log)) games.push_back(g);
   }
   return games;
+}
+
+// A spot by the last ply the first question may ask.
+bool Early(const Spot& s) { return s.ply <= FirstQuestionBy - 1; }
+
+bool HasEarly(const Asked& a, const std::vector<Spot>& spots, bool (Spot::*test)() const) {
+  return std::any_of(a.spots.begin(), a.spots.end(), [&](int i) {
+    return Early(spots[std::size_t(i)]) && (spots[std::size_t(i)].*test)();
+  });
+}
+
+std::string NoEarlyQuestion(Colour side) {
+  return "none of " + SideName(side) + "'s moves up to the " +
+         (side == Chess::White ? "15th" : "14th") +
+         " makes a question, and the first must come while the list shows the opening";
 }
 
 // Analyses the side of each game listed and chooses its questions. The wrong candidates,
@@ -459,7 +635,31 @@ bool AnalyseSides(std::vector<Game>& games, const std::vector<std::pair<int, Col
     AddSpots(game, g, side, spots);
     for (int i : game.sides[side].spots) list.push_back(i);
   }
-  if (!Judge(games, spots, list, s.depth, engine, reason)) return false;
+  // The first question must come while the list shows the opening: the early spots are judged
+  // first, and a side none of whose early moves makes a question is given up before the
+  // engine looks at the rest of its game. Where no early spot has a tempting wrong candidate,
+  // the early ones are searched for any three.
+  std::vector<int> head, tail;
+  for (int i : list) (Early(spots[std::size_t(i)]) ? head : tail).push_back(i);
+  if (!Judge(games, spots, head, s.depth, engine, reason)) return false;
+  if (!SearchWrong(games, spots, head, s.depth, "opening wrong candidates", engine, reason))
+    return false;
+  std::vector<int> wide;
+  for (const auto& [g, side] : which)
+    if (!HasEarly(games[std::size_t(g)].sides[side], spots, &Spot::Good))
+      for (int i : games[std::size_t(g)].sides[side].spots)
+        if (Spot& sp = spots[std::size_t(i)]; Early(sp) && sp.refused.empty())
+          sp.wide = true, wide.push_back(i);
+  if (!SearchWrong(games, spots, wide, s.depth, "more opening wrong candidates", engine, reason))
+    return false;
+  for (const auto& [g, side] : which) {
+    Asked& a = games[std::size_t(g)].sides[side];
+    if (!a.why.empty() || HasEarly(a, spots, &Spot::Sound)) continue;
+    a.why = NoEarlyQuestion(side);
+    for (int i : a.spots)
+      if (spots[std::size_t(i)].refused.empty()) spots[std::size_t(i)].refused = a.why;
+  }
+  if (!Judge(games, spots, tail, s.depth, engine, reason)) return false;
   const int enough = std::max(2 * s.questions, s.questions + 6);
   std::vector<int> first, rest;
   for (const auto& [g, side] : which) {
@@ -472,6 +672,7 @@ bool AnalyseSides(std::vector<Game>& games, const std::vector<std::pair<int, Col
     // Too few, or none early enough: the side makes no quiz whatever its wrong candidates.
     const auto picked = Questions::Spread(choices, enough, FirstQuestionBy - 1);
     Asked& a = games[std::size_t(g)].sides[side];
+    if (!a.why.empty()) continue;
     if (int(open.size()) < Questions::MinQuestions || picked.empty()) {
       a.why = picked.empty() && !open.empty()
                   ? TooLate(spots[std::size_t(open[0])], side)
@@ -485,20 +686,46 @@ bool AnalyseSides(std::vector<Game>& games, const std::vector<std::pair<int, Col
           .push_back(i);
   }
   if (!SearchWrong(games, spots, first, s.depth, "wrong candidates", engine, reason)) return false;
-  // Where the first spots make too few questions, the others are searched too.
+  // Where the first spots make too few questions, or none early enough, the others are
+  // searched too: a side is given up only once all of its spots are known, so that why it
+  // makes no quiz does not depend on how many questions were wanted.
   std::vector<int> more;
-  for (int i : rest) {
-    const Spot& r = spots[std::size_t(i)];
+  for (const auto& [g, side] : which) {
+    const auto& own = games[std::size_t(g)].sides[side].spots;
     int good = 0;
-    for (int j : games[std::size_t(r.game)].sides[r.before.side].spots)
-      good += spots[std::size_t(j)].Good();
-    if (good < s.questions) more.push_back(i);
+    bool early = false;
+    for (int j : own) {
+      const Spot& o = spots[std::size_t(j)];
+      good += o.Good();
+      early = early || (o.Good() && o.ply <= FirstQuestionBy - 1);
+    }
+    if (good >= s.questions && early) continue;
+    for (int j : own)
+      if (spots[std::size_t(j)].refused.empty() && std::count(rest.begin(), rest.end(), j))
+        more.push_back(j);
   }
   if (!SearchWrong(games, spots, more, s.depth, "more wrong candidates", engine, reason))
     return false;
   for (const auto& [g, side] : which)
     Choose(games[std::size_t(g)].sides[side], side, spots, s.questions);
   return true;
+}
+
+// Both sides' questions chosen together, for a game where neither side alone makes a quiz.
+void Mix(Game& g, const std::vector<Spot>& spots, int wanted) {
+  Asked& m = g.mixed;
+  m.spots = g.sides[Chess::White].spots;
+  m.spots.insert(m.spots.end(), g.sides[Chess::Black].spots.begin(),
+                 g.sides[Chess::Black].spots.end());
+  std::sort(m.spots.begin(), m.spots.end(),
+            [&](int a, int b) { return spots[std::size_t(a)].ply < spots[std::size_t(b)].ply; });
+  Choose(m, g.preferred, spots, wanted);
+  if (!m.Made()) return;
+  const std::vector<int> points = PointsOf(m.first, spots);
+  int of[2] = {};
+  for (std::size_t q = 0; q < m.first.size(); ++q)
+    of[spots[std::size_t(m.first[q])].before.side] += points[q];
+  g.mixedFacing = of[g.preferred ^ 1] > of[g.preferred] ? Colour(g.preferred ^ 1) : g.preferred;
 }
 
 std::vector<Collection::Sides> SidesOf(const std::vector<Game>& games,
@@ -512,26 +739,48 @@ std::vector<Collection::Sides> SidesOf(const std::vector<Game>& games,
     const bool firstPage = !Collection::Describe(game.pgn, 1).empty();
     const bool laterPage = !Collection::Describe(game.pgn, Collection::PageGames + 1).empty();
     for (int c = 0; c < 2; ++c) {
-      s.made[c] = game.sides[c].Made() && firstPage;
-      s.laterPage[c] = !game.sides[c].later.empty() && laterPage;
+      s.made[c] = game.Made(Colour(c)) && firstPage;
+      s.laterPage[c] = !game.As(Colour(c)).later.empty() && laterPage;
     }
     sides.push_back(s);
   }
   return sides;
 }
 
+// The tool's message for a quiz that cannot be made; its exit status.
+int Refuse(std::ostream& log, const std::string& reason) {
+  log << "quorvellan-author: " << reason << "\n";
+  return 1;
+}
+
+// The engine's work game by game, and over the run.
+void TellWork(const std::vector<Game>& games, const std::map<int, Engine::Work>& done,
+              std::ostream& log) {
+  Engine::Work all;
+  auto line = [&](const std::string& what, const Engine::Work& w) {
+    log << "engine work: " << what << ": " << w.searches << " searches";
+    if (w.cached) log << " (" << w.cached << " from the cache)";
+    log << ", " << std::fixed << std::setprecision(1) << w.seconds << " s\n";
+    log.unsetf(std::ios::fixed);
+  };
+  for (const auto& [g, w] : done) {
+    line(Label(games[std::size_t(g)]), w);
+    all.searches += w.searches, all.cached += w.cached, all.seconds += w.seconds;
+  }
+  line("all games", all);
+}
+
 }  // namespace
 
 int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
   std::string reason;
-  if (const std::string why = Collection::Unwritable(s.out); !why.empty())
-    return log << "quorvellan-author: " << why << "\n", 1;
+  if (const std::string why = Collection::Unwritable(s.out); !why.empty()) return Refuse(log, why);
   std::vector<Game> games = ReadGames(pgn, s, log, reason);
-  if (!reason.empty()) return log << "quorvellan-author: " << reason << "\n", 1;
+  if (!reason.empty()) return Refuse(log, reason);
   log << "quiz: " << games.size() << (games.size() == 1 ? " game" : " games") << " to look at in "
       << pgn << "\n";
   Engine engine(log);
-  if (!engine.Start(s, reason)) return log << "quorvellan-author: " << reason << "\n", 1;
+  if (!engine.Start(s, reason)) return Refuse(log, reason);
   std::vector<Spot> spots;
   std::vector<int> made;  // the games with a quiz for their preferred side, in their order
   // Games are taken in batches until enough make a quiz, so that a big collection is not
@@ -541,13 +790,21 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
     const std::size_t want = std::size_t(s.games) - made.size() + 4;
     for (; next < games.size() && batch.size() < want; ++next)
       batch.emplace_back(int(next), games[next].preferred);
-    if (!AnalyseSides(games, batch, spots, s, engine, reason))
-      return log << "quorvellan-author: " << reason << "\n", 1;
+    if (!AnalyseSides(games, batch, spots, s, engine, reason)) return Refuse(log, reason);
+    // A side that makes no quiz: the other side's questions, alone or beside its own.
+    std::vector<std::pair<int, Colour>> second;
+    for (const auto& [g, side] : batch)
+      if (!games[std::size_t(g)].sides[side].Made()) second.emplace_back(g, Colour(side ^ 1));
+    if (!second.empty() && !AnalyseSides(games, second, spots, s, engine, reason))
+      return Refuse(log, reason);
+    for (const auto& [g, side] : second)
+      if (!games[std::size_t(g)].sides[side].Made()) Mix(games[std::size_t(g)], spots, s.questions);
     for (const auto& [g, side] : batch) {
       Game& game = games[std::size_t(g)];
-      if (game.sides[side].Made() && int(made.size()) < s.games)
+      const bool any = game.Made(Chess::White) || game.Made(Chess::Black);
+      if (any && int(made.size()) < s.games)
         made.push_back(g);
-      else if (!game.sides[side].Made())
+      else if (!any)
         log << pgn << ":" << game.pgn.line << ": " << Label(game)
             << ": left out: " << game.sides[side].why << "\n";
     }
@@ -565,18 +822,17 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
       log << "quiz: " << other.size() << (other.size() == 1 ? " game" : " games")
           << " asked for the other side too, so that the board can face the side asked\n";
     if (!other.empty() && !AnalyseSides(games, other, spots, s, engine, reason))
-      return log << "quorvellan-author: " << reason << "\n", 1;
+      return Refuse(log, reason);
     places = Collection::Order(SidesOf(games, made), s.games);
   }
   std::vector<int> chosenAll;
   for (std::size_t k = 0; k < places.size(); ++k) {
     const Game& game = games[std::size_t(made[std::size_t(places[k].game)])];
-    const Asked& a = game.sides[places[k].side];
+    const Asked& a = game.As(places[k].side);
     const auto& chosen = Collection::LaterPage(int(k) + 1) ? a.later : a.first;
     chosenAll.insert(chosenAll.end(), chosen.begin(), chosen.end());
   }
-  if (!SearchThreats(spots, chosenAll, s.depth, engine, reason))
-    return log << "quorvellan-author: " << reason << "\n", 1;
+  if (!SearchThreats(spots, chosenAll, s.depth, engine, reason)) return Refuse(log, reason);
   engine.Stop();
   std::vector<Collection::Entry> entries;
   std::vector<std::string> descriptions;
@@ -585,17 +841,23 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
     const int number = int(k) + 1;
     const Game& game = games[std::size_t(made[std::size_t(places[k].game)])];
     const Colour side = places[k].side;
-    const Asked& a = game.sides[side];
+    const Asked& a = game.As(side);
     const auto& chosen = Collection::LaterPage(number) ? a.later : a.first;
-    entries.push_back({game.pgn, RecordLines(game, chosen, spots)});
+    entries.push_back({game.pgn, RecordLines(game, chosen, spots), LinesText(game, chosen, spots)});
     descriptions.push_back(Collection::Describe(game.pgn, number));
     const int count = int(chosen.size());
     fewest = fewest ? std::min(fewest, count) : count, most = std::max(most, count);
     const bool faces = side == (number % 2 ? Chess::White : Chess::Black);
     facing += faces;
+    const bool both = &a == &game.mixed;
+    const std::string why = !game.sides[game.preferred].Made()
+                                ? "too few for " + SideName(game.preferred) + " alone"
+                                : "so that the board faces it";
     log << "game " << number << " of " << places.size() << ": " << Label(game) << ": " << count
-        << " questions for " << SideName(side)
-        << (side != game.preferred ? " (the other side, so that the board faces it)" : "")
+        << " questions for " << (both ? "both sides, the board facing " : "") << SideName(side)
+        << (both                     ? " (" + why + ")"
+            : side != game.preferred ? " (the other side, " + why + ")"
+                                     : "")
         << (faces ? "" : ", the board facing the other way") << "\n";
   }
   for (std::size_t g = 0; g < made.size(); ++g) {
@@ -605,11 +867,12 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
       log << pgn << ":" << games[std::size_t(made[g])].pgn.line << ": "
           << Label(games[std::size_t(made[g])]) << ": left out: no place in the list\n";
   }
-  if (entries.empty()) return log << "quorvellan-author: no game makes a quiz\n", 1;
+  TellWork(games, engine.Done(), log);
+  if (entries.empty()) return Refuse(log, "no game makes a quiz");
   if (!Collection::WriteFolder(s.out, entries, descriptions, fewest, most, reason))
-    return log << "quorvellan-author: " << reason << "\n", 1;
-  log << "quiz: " << entries.size() << " games written to " << s.out << ", " << facing
-      << " with the board facing the side asked\n";
+    return Refuse(log, reason);
+  log << "quiz: " << entries.size() << (entries.size() == 1 ? " game" : " games") << " written to "
+      << s.out << ", " << facing << " with the board facing the side asked\n";
   const std::string here = std::filesystem::current_path().string();
   Report report;
   if (ChangeFolder(s.out, reason)) CheckFolder(report), ChangeFolder(here, reason);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <iomanip>
 #include <iostream>
@@ -27,14 +28,16 @@ struct Judged {
   Score score, shallow;  // at the review's depth; at the shallow depth
   double loss = 0;       // against the best move for the answer, else against the answer
   bool clear = false, tempting = false, alsoWins = false;
-  std::string line;  // the engine's line from the move on, in SAN
+  std::string line;   // the engine's line from the move on, in SAN
+  std::string reply;  // its second move in SAN, "" when it has none
 };
 
 struct Reviewed {
   const ReviewFile* file = nullptr;
   const Question* question = nullptr;
   const Question* next = nullptr;  // the question asked while this explanation is shown
-  Judged best, candidates[CandidateWidth + 1];  // 1 the answer, 2 to 4 the wrong ones
+  const Journal::QuestionLines* lines = nullptr;  // its rows of the lines file, if any
+  Judged best, candidates[CandidateWidth + 1];    // 1 the answer, 2 to 4 the wrong ones
   Judged shallowBest;
   std::vector<Judged> top, suggestions;
   std::vector<std::string> spoilers;  // the next question's moves the explanation names
@@ -76,7 +79,33 @@ Judged FromLine(const Question& q, const Analysis::Line& line) {
   j.legal = true;
   j.score = line.score;
   j.line = Analysis::SanLine(q.before, line.pv, LinePlies);
+  Chess::Position pos = q.before;
+  Chess::Move m;
+  std::string reason;
+  if (line.pv.size() > 1 && Chess::FromCoordinate(pos, line.pv[0], m, reason)) {
+    Chess::Undo undo;
+    pos.Make(m, undo);
+    if (Chess::FromCoordinate(pos, line.pv[1], m, reason)) j.reply = Chess::ToSan(pos, m);
+  }
   return j;
+}
+
+// Where the lines file's row of a candidate disagrees with the search: another reply, or a
+// win-% that differs by a clear loss.
+void WarnLines(Reviewed& r) {
+  if (!r.lines) return;
+  for (int k = 1; k <= CandidateWidth; ++k) {
+    const Judged& j = r.candidates[k];
+    const Journal::LinesRow& row = r.lines->rows[k];
+    if (!j.legal || row.candidate != j.text) continue;
+    const std::string kept = row.line.moves.empty() ? "" : row.line.moves[0];
+    const double win = Analysis::WinPercent(j.score);
+    if (kept != j.reply || std::abs(win - row.line.win) >= Analysis::ClearLoss)
+      r.warnings.push_back("the lines file answers " + j.text + " with " +
+                           (kept.empty() ? "nothing" : kept) + " (win " + Fixed(row.line.win, 0) +
+                           "), the search with " + (j.reply.empty() ? "nothing" : j.reply) +
+                           " (win " + Fixed(win, 0) + ")");
+  }
 }
 
 void Judge(Reviewed& r, const std::map<std::string, Score>& shallow, const Score& shallowBest) {
@@ -326,6 +355,7 @@ void Assemble(Reviewed& r, const Plan& plan, const std::vector<Analysis::Result>
         r.spoilers.push_back(text);
     }
   Warn(r);
+  WarnLines(r);
 }
 
 std::vector<Reviewed> Gather(const std::vector<ReviewFile>& files) {
@@ -335,6 +365,7 @@ std::vector<Reviewed> Gather(const std::vector<ReviewFile>& files) {
       Reviewed r;
       r.file = &file, r.question = &file.questions[i];
       r.next = i + 1 < file.questions.size() ? &file.questions[i + 1] : nullptr;
+      if (i < file.lines.questions.size()) r.lines = &file.lines.questions[i];
       Chess::Position pos = r.question->before;
       for (int k = 1; k <= CandidateWidth; ++k) {
         Judged& c = r.candidates[k];

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "author/rules.h"
+#include "journal/lines.h"
 
 namespace Author {
 
@@ -12,6 +13,7 @@ namespace Author {
 struct ReviewFile {
   std::string name;
   std::vector<Question> questions;
+  Journal::LinesFile lines;  // the record's lines file; empty without one
 };
 
 struct ReviewSettings {
@@ -23,7 +25,8 @@ struct ReviewSettings {
 
 // Searches every question of the files with the engine and prints, in question order, the
 // scores of the best move, the answer and each wrong candidate with their win-% losses, the
-// shallow search that tells which are tempting, the engine's lines, and the warnings; false,
+// shallow search that tells which are tempting, the engine's lines, and the warnings (among
+// them each line of the lines file whose reply or win-% the search does not bear out); false,
 // with the reason, when the engine cannot be run.
 bool ReviewFiles(const std::vector<ReviewFile>& files, const ReviewSettings& settings,
                  std::ostream& out, std::string& reason);

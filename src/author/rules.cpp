@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "host/common/text.h"
+
 namespace Author {
 
 using Chess::Move;
@@ -86,11 +88,6 @@ bool IsCastlingText(const std::string& text) {
   return text.rfind("0-0", 0) == 0 || text.rfind("000", 0) == 0;
 }
 
-std::string TrimRight(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
 }  // namespace
 
 std::string SideName(Chess::Colour c) { return c == Chess::White ? "White" : "Black"; }
@@ -154,7 +151,7 @@ void RecordChecker::QuestionLine(int line, const std::string& movePart, int valu
   Question q;
   q.line = line, q.points = value, q.before = pos, q.movesBefore = played;
   q.explanation = explanation, q.explanationLine = explanationLine;
-  const std::string answer = TrimRight(candidates[1]);
+  const std::string answer = Host::TrimmedEnd(candidates[1]);
   bool found = false;
   for (Move m : moves)
     if (CandidateText(pos, m) == answer) q.moves[1] = m, found = true;
@@ -168,7 +165,7 @@ void RecordChecker::QuestionLine(int line, const std::string& movePart, int valu
   if (q.moves[1].kind == Chess::Promotion && q.moves[1].promotion != Chess::Queen)
     report.Add(file, line, "a question line promotes to a queen: its answer cannot underpromote");
   for (int k = 1; k <= CandidateWidth; ++k) {
-    const std::string text = TrimRight(candidates[k]);
+    const std::string text = Host::TrimmedEnd(candidates[k]);
     const std::string name = "candidate " + std::to_string(k) + " \"" + text + "\"";
     q.texts[k] = text;
     if (text.empty()) report.Add(file, line, "candidate " + std::to_string(k) + " is missing");

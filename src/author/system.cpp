@@ -91,9 +91,11 @@ std::string FindExecutable(const std::string& name, const std::string& fallback)
 }
 
 bool StartChild(Child& child, const std::string& path, std::string& reason) {
+  // Close-on-exec: an engine started later must not hold this one's pipes open, or closing
+  // them would not end it.
   int toChild[2], fromChild[2];
-  if (pipe(toChild) != 0) return reason = std::strerror(errno), false;
-  if (pipe(fromChild) != 0) {
+  if (pipe2(toChild, O_CLOEXEC) != 0) return reason = std::strerror(errno), false;
+  if (pipe2(fromChild, O_CLOEXEC) != 0) {
     close(toChild[0]), close(toChild[1]);
     return reason = std::strerror(errno), false;
   }

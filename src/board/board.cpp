@@ -8,8 +8,7 @@ std::int16_t LastPieceSide = 1;
 
 namespace {
 
-constexpr PieceCode BackRank[9] = {0, 3, 5, 4, 2, 1, 4, 5, 3};  // a..h: R N B Q K B N R
-constexpr PieceCode Pawn = 6;
+constexpr int BackRank[9] = {0, Rook, Knight, Bishop, Queen, King, Bishop, Knight, Rook};  // a..h
 
 int DigitValue(char c) { return c >= '0' && c <= '9' ? c - '0' : 0; }
 
@@ -18,10 +17,10 @@ int DigitValue(char c) { return c >= '0' && c <= '9' ? c - '0' : 0; }
 void SetUpInitialPosition() {
   for (int file = 1; file <= 8; ++file)
     for (int rank = 3; rank <= 6; ++rank) Board[file][rank] = 0;
-  for (int file = 1; file <= 8; ++file) Board[file][1] = 10 + BackRank[file];
-  for (int file = 1; file <= 8; ++file) Board[file][2] = 10 + Pawn;
-  for (int file = 1; file <= 8; ++file) Board[file][8] = 20 + BackRank[file];
-  for (int file = 1; file <= 8; ++file) Board[file][7] = 20 + Pawn;
+  for (int file = 1; file <= 8; ++file) Board[file][1] = MakeCode(1, BackRank[file]);
+  for (int file = 1; file <= 8; ++file) Board[file][2] = MakeCode(1, Pawn);
+  for (int file = 1; file <= 8; ++file) Board[file][8] = MakeCode(2, BackRank[file]);
+  for (int file = 1; file <= 8; ++file) Board[file][7] = MakeCode(2, Pawn);
 }
 
 void DisplaySquare(int file, int rank, int& displayFile, int& displayRank) {

@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-#include "shell/startup.h"
+#include "board/geometry.h"
 
 namespace Chessboard {
 
@@ -22,7 +22,7 @@ int Top;  // the top of the cell being drawn
 int OutlineColour, FillColour;
 
 // (x, k): k steps of the vertical scale below the cell's top.
-GlyphPoint P(float x, int k) { return {x, Top + Shell::GlyphScale * k}; }
+GlyphPoint P(float x, int k) { return {x, Top + GlyphScale * k}; }
 // (x, k + 1 px): one point lower than (x, k).
 GlyphPoint PlusPx(float x, int k) { return {x, P(x, k).y + 1}; }
 // (x, n px): n whole points below the top.
@@ -148,17 +148,15 @@ void DrawKnight() {
   Fill({P(20, 15), P(12, 8)});
 }
 
-enum Kind { King = 1, Queen, Rook, Bishop, Knight, Pawn };
-
 // Cells down the hidden page, in drawing order; each kind's top in square heights.
-constexpr Kind DrawingOrder[] = {Rook, Pawn, King, Queen, Bishop, Knight};
+constexpr PieceKind DrawingOrder[] = {Rook, Pawn, King, Queen, Bishop, Knight};
 constexpr int CellRow[7] = {0, 2, 3, 0, 4, 5, 1};
 void (*const DrawGlyph[7])() = {nullptr,    DrawKing,   DrawQueen, DrawRook,
                                 DrawBishop, DrawKnight, DrawPawn};
 
 // The rook's image starts a row lower and is a point narrower and shorter than the rest.
 void CaptureSprites(int side, int shade) {
-  int w = Shell::SquareWidth, h = Shell::SquareHeight;
+  int w = SquareWidth, h = SquareHeight;
   for (int kind = King; kind <= Pawn; ++kind) {
     int top = CellRow[kind] * h;
     PieceSprites[side][kind][shade] = kind == Rook ? Shell::CaptureImage(1, 1, w, h)
@@ -168,13 +166,13 @@ void CaptureSprites(int side, int shade) {
 
 void DrawPass(int side, int outline, int fill) {
   OutlineColour = outline, FillColour = fill;
-  Shell::FillBox(1, 0, Shell::SquareWidth, 240, Shell::DarkSquareColour);
-  for (Kind kind : DrawingOrder) {
-    Top = CellRow[kind] * Shell::SquareHeight;
+  Shell::FillBox(1, 0, SquareWidth, 240, DarkSquareColour);
+  for (PieceKind kind : DrawingOrder) {
+    Top = CellRow[kind] * SquareHeight;
     DrawGlyph[kind]();
   }
   CaptureSprites(side, Dark);
-  Shell::FloodFill(1, 1, Shell::LightSquareColour, outline);
+  Shell::FloodFill(1, 1, LightSquareColour, outline);
   CaptureSprites(side, Light);
 }
 
@@ -191,7 +189,7 @@ void CaptureLabelImages() {
 }
 
 const Shell::Image* PieceImage(PieceCode code, int shade) {
-  int side = code / 10, kind = code % 10;
+  const int side = SideOf(code), kind = KindOf(code);
   if (side < 1 || side > 2 || kind < King || kind > Pawn || shade < Dark || shade > Light)
     return nullptr;
   return &PieceSprites[side - 1][kind][shade];

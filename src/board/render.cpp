@@ -1,10 +1,10 @@
 // The play screen: grey panel, command bar, framed board, coordinate labels and pieces.
 #include "board/render.h"
 
+#include "board/geometry.h"
 #include "board/pieces.h"
 #include "shell/display.h"
 #include "shell/input.h"
-#include "shell/startup.h"
 #include "shell/toolkit.h"
 
 namespace Chessboard {
@@ -14,21 +14,21 @@ namespace {
 constexpr int BoardLeft = 260, BoardTop = 5;
 
 bool OnBoard(int file, int rank) { return file >= 1 && file <= 8 && rank >= 1 && rank <= 8; }
-int SquareX(int file) { return BoardLeft + Shell::SquareWidth * (file - 1); }
-int SquareY(int rank) { return BoardTop + Shell::SquareHeight * (8 - rank); }
+int SquareX(int file) { return BoardLeft + SquareWidth * (file - 1); }
+int SquareY(int rank) { return BoardTop + SquareHeight * (8 - rank); }
 int SquareShade(int file, int rank) { return (file + rank) % 2 == 0 ? Dark : Light; }
 
 void FillSquare(int x, int y, int colour) {
-  Shell::FillBox(x, y, x + Shell::SquareWidth, y + Shell::SquareHeight, colour);
+  Shell::FillBox(x, y, x + SquareWidth, y + SquareHeight, colour);
 }
 
 void DrawSquares() {
   Shell::FillBox(258, 3, 582, 239, Shell::Brown);
-  Shell::FillBox(260, 5, 580, 237, Shell::DarkSquareColour);
+  Shell::FillBox(260, 5, 580, 237, DarkSquareColour);
   for (int x = 260; x <= 500; x += 80)
-    for (int y = 5; y <= 179; y += 58) FillSquare(x, y, Shell::LightSquareColour);
+    for (int y = 5; y <= 179; y += 58) FillSquare(x, y, LightSquareColour);
   for (int x = 300; x <= 540; x += 80)
-    for (int y = 34; y <= 208; y += 58) FillSquare(x, y, Shell::LightSquareColour);
+    for (int y = 34; y <= 208; y += 58) FillSquare(x, y, LightSquareColour);
 }
 
 void PutColumnLabel(int i, int label) { Shell::PutImage(240 + 40 * i, 245, LabelImage(label)); }
@@ -67,7 +67,7 @@ void DrawBoardScreen() {
 
 void DrawEmptySquare(int file, int rank) {
   if (!OnBoard(file, rank)) return;
-  int colour = SquareShade(file, rank) == Dark ? Shell::DarkSquareColour : Shell::LightSquareColour;
+  int colour = SquareShade(file, rank) == Dark ? DarkSquareColour : LightSquareColour;
   FillSquare(SquareX(file), SquareY(rank), colour);
 }
 

@@ -8,14 +8,30 @@ namespace Host {
 // No file of the program comes near this size; a larger one is refused rather than read.
 constexpr std::size_t MaxFileBytes = 4 << 20;
 
+// True for a bare name: one of a file of the current directory, not empty, not "." or "..", and
+// without "/", "\\" or ":".
+bool IsBareName(const std::string& name);
+
 // Reads a whole regular file without ever blocking; false, with the reason, when it is missing,
 // cannot be read, is a directory, a device or a pipe, or is larger than MaxFileBytes.
 bool ReadFile(const std::string& name, std::string& contents, std::string& reason);
+// ReadFile for a file that may not have been made yet: it tells a file that is not there from
+// one that cannot be read; either way with the reason.
+enum class ReadResult { Read, Missing, Failed };
+ReadResult ReadFileIfThere(const std::string& name, std::string& contents, std::string& reason);
 
 // Replaces a file whole and safely, under its lock: the new contents go to a file of their own
 // beside it, reach the disk and are renamed over it, so the old file stays whole when anything
 // fails; false, with the reason, on failure (a symbolic link is refused, never written through).
 bool ReplaceFile(const std::string& name, const std::string& contents, std::string& reason);
+
+class FileLock;
+
+// Replaces a file as ReplaceFile does, but under the lock given, which guards a set of files
+// (the shipped games), rather than under the file's own; false, with the reason, when that lock
+// is not held.
+bool ReplaceFileUnder(const FileLock& lock, const std::string& name, const std::string& contents,
+                      std::string& reason);
 
 // Writes a new file whole: its contents go to a file of their own beside it, reach the disk and
 // are renamed to the name, so the file appears whole or not at all; false, with the reason, when
@@ -39,15 +55,18 @@ class FileLock {
   // Waits for the lock of the named file (a few seconds at most); false, with the reason.
   bool Take(const std::string& name, std::string& reason);
   void Release();
+  bool Held() const { return handle_ >= 0; }
 
  private:
   int handle_ = -1;
   std::string name_;
 };
 
-// Back-end hooks: after a file has been replaced, and when a file's lock is taken or released.
-void FileReplaced(const std::string& name);
-void FileLockTaken(const std::string& name);
+// Back-end hooks. After a file has been replaced or made: false, with the reason, when the
+// back-end could not keep it, and the file is then as it was before. When a file's lock has been
+// taken: false, with the reason, when the back-end cannot give it. When it is released.
+bool FileReplaced(const std::string& name, std::string& reason);
+bool FileLockTaken(const std::string& name, std::string& reason);
 void FileLockReleased(const std::string& name);
 
 }  // namespace Host

@@ -1,6 +1,7 @@
 // Host display service: shows the program's visible page with its palette.
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace Host {
 
@@ -27,5 +28,26 @@ void AttachScreen(const Screen* screen);
 
 // Asks the display for a numbered mode; true when it accepts it.
 bool SetVideoMode(int mode);
+
+// A second surface the program may show beside the screen: its own picture of colour indices,
+// shown with the screen's palette. The host only shows it and offers it the keys.
+constexpr int SideWidth = 320;
+
+struct SidePicture {
+  std::uint8_t pixels[ScreenHeight][SideWidth];
+  std::uint32_t version;  // rises whenever the picture changes
+};
+
+// What the program registers for the second surface; the host calls nothing else of it.
+struct SideSurface {
+  bool (*shown)();                                   // true while it is shown beside the screen
+  void (*show)(bool shown);                          // shows or hides it
+  const SidePicture& (*picture)();                   // the picture as it stands
+  bool (*key)(const std::string& key, bool repeat);  // offered a key first: true when it took it
+  bool (*press)(int x, int y);  // a left click or touch on it, at its pixel: true when taken
+};
+
+// Hands the host the program's second surface; until then there is none.
+void AttachSide(const SideSurface& side);
 
 }  // namespace Host

@@ -2,8 +2,13 @@
 // finished games.
 #include "journal/journal.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "chess/chess.h"
 #include "host/i_clock.h"
+#include "host/i_files.h"
+#include "journal/lines.h"
 #include "journal/records.h"
 
 namespace Journal {
@@ -15,6 +20,7 @@ std::vector<Finished> history;
 std::string trouble;
 unsigned version = 0;
 Chess::Position board;  // the game's position under the rules, for the notation
+LinesFile lines;        // the chosen game's lines file; empty without one
 
 void Changed() { ++version; }
 
@@ -41,6 +47,67 @@ bool RecordMove(const std::string& line, Chess::Move& move) {
   return false;
 }
 
+void LinesTrouble(const std::string& why) {
+  if (trouble.empty()) trouble = "LINES IGNORED: " + LinesName(current.info.record) + "\n" + why;
+}
+
+// The lines file beside the record: a missing one gives no lines, a bad one none and a reason.
+void ReadLines() {
+  std::string text, reason;
+  lines = LinesFile();
+  if (!Host::ReadFile(LinesName(current.info.record), text, reason)) {
+    if (reason != std::strerror(ENOENT)) LinesTrouble(reason);
+    return;
+  }
+  if (!ReadLinesFile(text, lines, reason)) {
+    lines = LinesFile();
+    return LinesTrouble(reason);
+  }
+  current.tags = lines.tags;
+}
+
+std::string Trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  return first == std::string::npos ? ""
+                                    : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The line played from the position after the candidate, each move rewritten as the rules
+// write it; false, the line cut before it, at the first move the rules do not allow.
+bool Playable(Chess::Position pos, const std::string& candidate, Line& line) {
+  Chess::Move m;
+  Chess::Undo undo;
+  std::string reason;
+  if (!Chess::FromSan(pos, candidate, m, reason)) return line = Line(), false;
+  pos.Make(m, undo);
+  for (std::size_t i = 0; i < line.moves.size(); ++i) {
+    if (!Chess::FromSan(pos, line.moves[i], m, reason)) return line.moves.resize(i), false;
+    line.moves[i] = Chess::ToSan(pos, m);
+    pos.Make(m, undo);
+  }
+  return true;
+}
+
+// Each slot's line: the row of the question's lines whose candidate it shows.
+void FillLines(Question& question, int number) {
+  if (std::size_t(number) > lines.questions.size() || question.fen.empty()) return;
+  const QuestionLines& rows = lines.questions[std::size_t(number) - 1];
+  for (int k = 1; k <= 4; ++k) {
+    const LinesRow* row = nullptr;
+    for (int r = 1; r <= 4; ++r)
+      if (rows.rows[r].candidate == Trimmed(question.choices[k])) row = &rows.rows[r];
+    if (!row) {
+      for (Line& line : question.lines) line = Line();
+      question.answer = 0;
+      return LinesTrouble("question " + std::to_string(number) + " is not the record's");
+    }
+    question.lines[k] = row->line;
+    if (row->answer) question.answer = k;
+    if (!Playable(board, row->candidate, question.lines[k]))
+      LinesTrouble("line " + std::to_string(row->at) + ": a move the rules do not allow");
+  }
+}
+
 }  // namespace
 
 void GameChosen(const GameInfo& info) {
@@ -49,20 +116,25 @@ void GameChosen(const GameInfo& info) {
   current.info = info;
   current.title = TitleText(info.description);
   board.SetStart();
+  current.fen = board.Fen();
   trouble.clear();
+  ReadLines();
   Changed();
 }
 
 void MovePlayed(const std::string& line) {
   if (!current.open || current.finished) return;
-  PlayedMove played{current.moveNumber, current.whiteToMove, line.substr(0, 4)};
+  PlayedMove played{current.moveNumber, current.whiteToMove, line.substr(0, 4), true, ""};
   Chess::Move move;
   if (!current.lost && RecordMove(line, move)) {
     played.san = Chess::ToSan(board, move);
+    played.coordinates = Chess::ToCoordinate(move);
     Chess::Undo undo;
     board.Make(move, undo);
+    current.fen = board.Fen();
   } else {
     current.lost = true;
+    current.fen.clear();
     played.legal = false;
   }
   current.moves.push_back(played);
@@ -75,8 +147,10 @@ void QuestionAsked(const std::string (&choices)[5], int points) {
   if (!current.open || current.finished) return;
   Question question;
   question.move = current.moves.size();
+  if (!current.lost) question.fen = board.Fen();
   for (int k = 1; k <= 4; ++k) question.choices[k] = choices[k];
   question.points = points;
+  FillLines(question, int(current.questions.size()) + 1);
   current.questions.push_back(question);
   Changed();
 }
@@ -123,6 +197,7 @@ void ResetJournal() {
   current = Game();
   history.clear();
   trouble.clear();
+  lines = LinesFile();
   board.SetStart();
   Changed();
 }

@@ -3,6 +3,7 @@
 // observes: nothing it does changes a screen, a wait, the random draws or the hall of fame.
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Journal {
@@ -17,10 +18,11 @@ struct GameInfo {
 
 // One half-move played on the board.
 struct PlayedMove {
-  int number = 1;     // the move number
-  bool white = true;  // the side that played it
-  std::string san;    // standard notation with + and #, or the record's text when unplayable
-  bool legal = true;  // false from the first record move the rules do not allow
+  int number = 1;           // the move number
+  bool white = true;        // the side that played it
+  std::string san;          // standard notation with + and #, or the record's text when unplayable
+  bool legal = true;        // false from the first record move the rules do not allow
+  std::string coordinates;  // as UCI writes it ("e2e4", castling "e1g1"); "" when not legal
 };
 
 // The engine's line after one candidate, read from the lines file beside the record (the format
@@ -34,8 +36,10 @@ struct Line {
 // One question: the candidates in the order shown, and the answer once it is given.
 struct Question {
   std::size_t move = 0;    // index in the game's moves of the move the question asks for
+  std::string fen;         // the position asked about; "" once the record broke the rules
   std::string choices[5];  // slots 1 to 4, as shown
   Line lines[5];           // the line after each slot's candidate
+  int answer = 0;          // the slot of the game's move, where the lines tell it; else 0
   int points = 0;
   int slot = 0;  // the slot chosen, 0 until answered
   bool right = false;
@@ -54,6 +58,9 @@ struct Game {
   bool whiteToMove = true;
   int moveNumber = 1;  // of the next move
   bool lost = false;   // a record move broke the rules: notation stops following the board
+  std::string fen;     // the position now; "" once the record broke the rules
+  // The source game's tags from the lines file (name and value, UTF-8); none without one.
+  std::vector<std::pair<std::string, std::string>> tags;
 };
 
 // One finished game of history.csv.
@@ -66,7 +73,7 @@ struct Finished {
 };
 
 // The quiz's events.
-// A game has been chosen and its record loaded.
+// A game has been chosen and its record loaded; its lines file, where there is one, is read.
 void GameChosen(const GameInfo& info);
 // A record line has been played on the board: coordinates, or "0-0" / "000" for castling.
 void MovePlayed(const std::string& line);
@@ -84,8 +91,9 @@ void GameLeft();
 const Game& CurrentGame();
 // The finished games, oldest first: those of history.csv and those finished since.
 const std::vector<Finished>& History();
-// What the last saving of the player's records could not save, a line end and why; "" when all
-// was saved.
+// What went wrong with the player's files, a line end and why: what the last saving of the
+// player's records could not save, or the lines file of the game chosen that was not read; ""
+// when all is well.
 const std::string& Trouble();
 // Rises with every change of what the journal holds.
 unsigned Version();

@@ -1,8 +1,11 @@
 // The review of a finished game as PGN: what any chess program opens, with the player's
 // answers as comments at the question moves.
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
+#include "chess/chess.h"
+#include "host/common/text.h"
 #include "journal/records.h"
 
 namespace Journal {
@@ -18,18 +21,16 @@ std::vector<std::string> Words(const std::string& text) {
   return words;
 }
 
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-// A tag value with its quotes and backslashes escaped; "?" when it is unknown.
-std::string TagLine(const std::string& name, std::string value) {
+// A tag value, UTF-8, with its quotes and backslashes escaped; "?" when it is unknown.
+std::string Utf8TagLine(const std::string& name, std::string value) {
   if (value.empty()) value = "?";
   std::string escaped;
   for (char c : value) escaped += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
-  return "[" + name + " \"" + ToUtf8(escaped) + "\"]\n";
+  return "[" + name + " \"" + escaped + "\"]\n";
+}
+
+std::string TagLine(const std::string& name, const std::string& value) {
+  return Utf8TagLine(name, ToUtf8(value));
 }
 
 std::string ResultOf(const std::string& text) {
@@ -46,13 +47,19 @@ std::string Comment(std::string text) {
 }
 
 std::string Sentence(std::string text) {
-  text = Trimmed(text);
+  text = Host::Trimmed(text);
   if (!text.empty() && std::string(".!?").find(text.back()) == std::string::npos) text += '.';
   return text;
 }
 
+std::string Fixed(double x) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.1f", x);
+  return text;
+}
+
 std::string Shown(const std::string& choice) {
-  const std::string text = Trimmed(choice);
+  const std::string text = Host::Trimmed(choice);
   return text.empty() ? "-" : text;
 }
 
@@ -72,6 +79,32 @@ std::string SummaryComment(const Finished& f) {
   return Comment("Played in the quiz on " + f.when.substr(0, 10) + " at " + f.when.substr(11) +
                  ": " + std::to_string(f.score) + " of " + std::to_string(f.possible) +
                  " points, " + f.band + ".");
+}
+
+// A line as a variation of the question's move: the candidate and the engine's line after it,
+// numbered from the question's position, the score in a comment; "" when it cannot be played.
+std::string Variation(const Question& q, int slot, const std::string& who) {
+  const Line& line = q.lines[slot];
+  Chess::Position pos;
+  std::string reason, text;
+  Chess::Move m;
+  if (q.fen.empty() || !pos.SetFen(q.fen, reason) ||
+      !Chess::FromSan(pos, Host::Trimmed(q.choices[slot]), m, reason))
+    return "";
+  const bool white = pos.side == Chess::White;
+  const std::vector<std::string>& moves = line.moves;
+  for (std::size_t i = 0; i <= moves.size(); ++i) {
+    if (i > 0 && !Chess::FromSan(pos, moves[i - 1], m, reason)) break;
+    if (pos.side == Chess::White || i == 0)
+      text += std::to_string(pos.fullmoves) + (pos.side == Chess::White ? ". " : "... ");
+    text += Chess::ToSan(pos, m) + " ";
+    Chess::Undo undo;
+    pos.Make(m, undo);
+  }
+  return "(" + text +
+         Comment(who + ": " + line.score + " for " + (white ? "White" : "Black") +
+                 ", an expected score of " + Fixed(line.win) + " %.") +
+         ")";
 }
 
 // Movetext filled word by word into lines of at most 79 characters.
@@ -101,7 +134,7 @@ class Filler {
 ReviewTags TagsOf(const GameInfo& info) {
   ReviewTags tags;
   const std::string& d = info.description;
-  tags.result = ResultOf(d.size() >= 4 ? Trimmed(d.substr(d.size() - 4)) : "");
+  tags.result = ResultOf(d.size() >= 4 ? Host::Trimmed(d.substr(d.size() - 4)) : "");
   std::vector<std::string> words = Words(TitleText(d));
   auto player = [](const std::string& word, std::string* team) {
     const auto dash = word.find('-');
@@ -130,13 +163,34 @@ ReviewTags TagsOf(const GameInfo& info) {
   return tags;
 }
 
+// The source game's tags where the lines file keeps them, in the order of the seven that every
+// game has, then the others; else what the catalogue tells.
+std::string Tags(const Game& game, const std::string& result) {
+  static const char* const Roster[] = {"Event", "Site", "Date", "Round", "White", "Black"};
+  if (game.tags.empty()) {
+    const ReviewTags tags = TagsOf(game.info);
+    return TagLine("Event", tags.event) + TagLine("Site", tags.site) + TagLine("Date", tags.date) +
+           TagLine("Round", "") + TagLine("White", tags.white) + TagLine("Black", tags.black) +
+           TagLine("Result", result);
+  }
+  auto value = [&](const std::string& name) {
+    for (const auto& [tag, text] : game.tags)
+      if (tag == name) return text;
+    return std::string();
+  };
+  std::string text;
+  for (const char* name : Roster) text += Utf8TagLine(name, value(name));
+  text += TagLine("Result", result);
+  for (const auto& [tag, value] : game.tags)
+    if (std::find(std::begin(Roster), std::end(Roster), tag) == std::end(Roster) &&
+        tag != "Result" && tag != "Annotator")
+      text += Utf8TagLine(tag, value);
+  return text;
+}
+
 std::string ReviewText(const Game& game, const Finished& finished) {
-  const ReviewTags tags = TagsOf(game.info);
-  const std::string result = game.lost ? "*" : tags.result;
-  std::string text = TagLine("Event", tags.event) + TagLine("Site", tags.site) +
-                     TagLine("Date", tags.date) + TagLine("Round", "") +
-                     TagLine("White", tags.white) + TagLine("Black", tags.black) +
-                     TagLine("Result", result) + TagLine("Annotator", "Quorvellan") + "\n";
+  const std::string result = game.lost ? "*" : TagsOf(game.info).result;
+  std::string text = Tags(game, result) + TagLine("Annotator", "Quorvellan") + "\n";
   Filler movetext;
   movetext.Add(ToUtf8(SummaryComment(finished)));
   bool numberBlack = true;  // Black's move is numbered after a comment: "2... Nc6"
@@ -152,8 +206,11 @@ std::string ReviewText(const Game& game, const Finished& finished) {
     movetext.Add(move.san);
     numberBlack = !move.white;
     for (std::size_t q = 0; q < game.questions.size(); ++q)
-      if (game.questions[q].move == i) {
-        movetext.Add(ToUtf8(QuestionComment(game.questions[q], int(q) + 1, move.san)));
+      if (const Question& question = game.questions[q]; question.move == i) {
+        movetext.Add(ToUtf8(QuestionComment(question, int(q) + 1, move.san)));
+        if (question.answer) movetext.Add(Variation(question, question.answer, "The engine"));
+        if (question.slot >= 1 && question.slot <= 4 && !question.right && question.answer)
+          movetext.Add(Variation(question, question.slot, "Your move"));
         numberBlack = true;
       }
   }

@@ -1,6 +1,4 @@
 // Writing the player's records: each file is replaced whole, so a failure leaves the old one.
-#include <cerrno>
-#include <cstring>
 
 #include "host/i_files.h"
 #include "journal/records.h"
@@ -12,13 +10,11 @@ namespace {
 // The history so far: a missing file starts with the header; a file that cannot be read is
 // left alone rather than replaced by one without its games.
 bool HistorySoFar(std::string& text, std::string& reason) {
-  if (Host::ReadFile(HistoryFile, text, reason)) {
-    if (!text.empty() && text.back() != '\n') text += "\r\n";
-    if (text.empty()) text = HistoryHeader();
-    return true;
-  }
-  if (reason != std::strerror(ENOENT)) return false;
-  text = HistoryHeader();
+  const Host::ReadResult read = Host::ReadFileIfThere(HistoryFile, text, reason);
+  if (read == Host::ReadResult::Failed) return false;
+  if (read == Host::ReadResult::Missing) text.clear();
+  if (!text.empty() && text.back() != '\n') text += "\r\n";
+  if (text.empty()) text = HistoryHeader();
   return true;
 }
 

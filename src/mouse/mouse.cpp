@@ -4,7 +4,6 @@
 #include "host/i_dialog.h"
 #include "host/i_mouse.h"
 #include "host/i_video.h"
-#include "shell/program.h"
 
 namespace Mouse {
 
@@ -16,10 +15,11 @@ constexpr std::uint8_t IretInstruction = 207;
 
 // The interrupt 33h vector points nowhere, or at a bare IRET, when no driver is loaded.
 bool VectorHasDriver() {
+  const Host::PointerDevice device = Host::MouseDevice();
   std::uint16_t segment, offset;
-  Host::MouseVector(segment, offset);
+  Host::MouseVector(device, segment, offset);
   if (segment == 0 && offset == 0) return false;
-  return Host::MemoryByte(segment, offset) != IretInstruction;
+  return Host::MemoryByte(device, segment, offset) != IretInstruction;
 }
 
 void CallFunction(std::int16_t function) {
@@ -37,7 +37,7 @@ void MouseDriverCall(std::int16_t& ax, std::int16_t& bx, std::int16_t& cx, std::
   }
   if (MousePresent == 0 && MouseTested == -1) return;
   Host::MouseRegisters registers{ax, bx, cx, dx};
-  Host::MouseInterrupt(registers);
+  Host::MouseInterrupt(Host::MouseDevice(), registers);
   ax = registers.ax, bx = registers.bx, cx = registers.cx, dx = registers.dx;
   if (first) {
     MousePresent = ax != 0 ? -1 : 0;
@@ -45,12 +45,11 @@ void MouseDriverCall(std::int16_t& ax, std::int16_t& bx, std::int16_t& cx, std::
   }
 }
 
-void InitMouse() {
+bool InitMouse() {
   std::int16_t ax = 0, bx = 0, cx = 0, dx = 0;
   MouseDriverCall(ax, bx, cx, dx);
-  if (ax != 0) return;
-  if (Host::AskYesNo("Error", "Mouse not present or mouse driver not installed. End program?"))
-    Shell::EndProgram(0);
+  if (ax != 0) return true;
+  return !Host::AskYesNo("Error", "Mouse not present or mouse driver not installed. End program?");
 }
 
 void ShowPointer() { CallFunction(1); }

@@ -9,8 +9,9 @@ extern std::int16_t MousePresent;  // -1 once the first call found a working dri
 
 // The gateway: checks once for a driver, then passes the registers to it.
 void MouseDriverCall(std::int16_t& ax, std::int16_t& bx, std::int16_t& cx, std::int16_t& dx);
-// Resets the driver; without one, asks whether to end the program.
-void InitMouse();
+// Resets the driver; without one, asks whether to end the program: false when the player said
+// Yes.
+bool InitMouse();
 void ShowPointer();
 void HidePointer();
 // Position and buttons; without a driver x and y keep their values and no button is down.

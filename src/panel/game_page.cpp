@@ -1,11 +1,14 @@
 // The panel during a game.
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "journal/journal.h"
+#include "panel/stepping.h"
 #include "panel/surface.h"
 #include "panel/views.h"
 #include "shell/display.h"
+#include "shell/toolkit.h"
 
 namespace Panel {
 
@@ -14,8 +17,27 @@ namespace {
 using Journal::Game;
 using Journal::PlayedMove;
 
-constexpr int MovesTop = 5, MoveRows = 11, AnswersTop = 19, AnswerRows = 5, AnswerColumns = 3;
+constexpr int MovesTop = 5, MoveRows = 8, MovesColumn = 23;
+constexpr int CaptionRow = 13, StateRow = 15, YoursRow = 17, GamesRow = 19, ButtonsRow = 22,
+              AnswersRow = 23, LineColumn = 7, LineRows = 2, AnswerColumns = 3;
 constexpr int Text = Shell::Grey, Marked = Shell::Magenta;
+
+Cursor cursor;
+std::pair<std::size_t, int> followed;  // the questions asked and the last one's answer
+
+// The buttons under the lines: what each does and where it stands.
+struct Button {
+  const char* label;
+  int column;
+  void (*press)(const Game&);
+};
+const Button Buttons[] = {
+    {"|<", 3, [](const Game&) { cursor.ply = 0; }},
+    {"<", 8, [](const Game& g) { Step(g, cursor, -1); }},
+    {">", 12, [](const Game& g) { Step(g, cursor, 1); }},
+    {">|", 16, [](const Game& g) { cursor.ply = std::max(0, Plies(g, cursor.line) - 1); }},
+    {"LINE", 21, [](const Game& g) { OtherLine(g, cursor); }},
+};
 
 std::string Format(const char* format, int number, const std::string& text = "") {
   char buffer[64];
@@ -23,8 +45,13 @@ std::string Format(const char* format, int number, const std::string& text = "")
   return buffer;
 }
 
-// Moves in numbered pairs, two columns of eleven; once they overflow, the columns move on by
-// eleven pairs at a time, so the last move stands in the right-hand column.
+std::string Trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  return first == std::string::npos ? ""
+                                    : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The last moves in numbered pairs beside the board, the last one marked.
 void DrawMoves(const Game& game) {
   struct Pair {
     int number;
@@ -36,55 +63,159 @@ void DrawMoves(const Game& game) {
     if (pairs.empty() || pairs.back().number != move.number) pairs.push_back({move.number});
     (move.white ? pairs.back().white : pairs.back().black) = int(i);
   }
-  const int shown = 2 * MoveRows, count = int(pairs.size());
-  const int first = count <= shown ? 0 : ((count - 1) / MoveRows - 1) * MoveRows;
+  const int count = int(pairs.size()), first = std::max(0, count - MoveRows);
   const int last = int(game.moves.size()) - 1;
-  for (int p = first; p < std::min(count, first + shown); ++p) {
-    const int row = MovesTop + (p - first) % MoveRows, column = (p - first) < MoveRows ? 2 : 21;
-    Print(row, column, Format("%3d.", pairs[p].number), Text);
+  for (int p = first; p < count; ++p) {
+    const int row = MovesTop + p - first;
+    Print(row, MovesColumn, Format("%3d.", pairs[p].number), Text);
     for (int side = 0; side < 2; ++side) {
       const int index = side == 0 ? pairs[p].white : pairs[p].black;
       if (index < 0) continue;
-      Print(row, column + 4 + side * 8, game.moves[index].san, index == last ? Marked : Text);
+      Print(row, MovesColumn + 4 + side * 7, game.moves[index].san.substr(0, 6 + (side == 0)),
+            index == last ? Marked : Text);
     }
   }
 }
 
 void DrawState(const Game& game) {
-  Print(17, 2, game.whiteToMove ? "White to move" : "Black to move", Text);
+  Print(StateRow, 2, game.whiteToMove ? "White to move" : "Black to move", Text);
   const std::string won = "Won " + std::to_string(game.won) + " of " + std::to_string(game.asked);
-  Print(17, Columns - int(won.size()), won, Text);
+  Print(StateRow, Columns - int(won.size()), won, Text);
   const bool asking = !game.questions.empty() && game.questions.back().slot == 0;
   if (asking)
-    Print(18, 2,
+    Print(StateRow + 1, 2,
           Format("Question %d: ", int(game.questions.size())) +
               std::to_string(game.questions.back().points) +
               (game.questions.back().points == 1 ? " point at stake" : " points at stake"),
           Shell::Brown);
   else
-    Print(18, 2, game.questions.empty() ? "Stepping to the first question" : "Playing on", Text);
+    Print(StateRow + 1, 2, game.questions.empty() ? "Stepping to the first question" : "Playing on",
+          Text);
 }
 
-// The questions answered, three columns of five: number, right or wrong, points won of points.
+// How the side asked stands after the move, in words.
+std::string Standing(const Journal::Line& line) {
+  if (line.score.size() > 1 && line.score[0] == '#')
+    return line.score[1] == '-' ? "mated in " + line.score.substr(2)
+                                : "mates in " + line.score.substr(1);
+  const double w = line.win;
+  return w >= 85   ? "winning"
+         : w >= 65 ? "better"
+         : w >= 56 ? "slightly better"
+         : w > 44  ? "level"
+         : w > 35  ? "slightly worse"
+         : w > 15  ? "worse"
+                   : "losing";
+}
+
+// A line as words, each with the ply the board shows after it: the candidate marked ! or ?,
+// the engine's moves, then how it stands.
+struct Word {
+  std::string text;
+  int ply;
+};
+std::vector<Word> LineWords(const Journal::Question& q, int slot, bool yours, double against) {
+  const Journal::Line& line = q.lines[slot];
+  std::vector<Word> words{{Trimmed(q.choices[slot]) + (yours ? "?" : "!"), 1}};
+  for (std::size_t i = 0; i < line.moves.size(); ++i) words.push_back({line.moves[i], int(i) + 2});
+  words.back().text += ":";
+  char figure[16];
+  if (yours && against >= 0)
+    std::snprintf(figure, sizeof figure, "%+.1f", line.win - against);
+  else
+    std::snprintf(figure, sizeof figure, "%s", line.score.c_str());
+  words.push_back({Standing(line) + ",", -1});
+  words.push_back({figure, -1});
+  return words;
+}
+
+// The words over the line's rows, the one the board stands at marked.
+void PrintWords(int row, const std::vector<Word>& words, int shownPly) {
+  const int last = row + LineRows - 1;
+  int column = LineColumn;
+  for (const Word& word : words) {
+    if (column > LineColumn && column + int(word.text.size()) - 1 > Columns - 1) {
+      if (row == last) break;
+      ++row, column = LineColumn;
+    }
+    Print(row, column, word.text, word.ply == shownPly ? Marked : Text);
+    column += int(word.text.size()) + 1;
+  }
+}
+
+void DrawLines(const Game& game) {
+  const Journal::Question* q = Answered(game);
+  const int yours = SlotOf(game, Yours), games = SlotOf(game, Games);
+  std::string caption = "THE GAME NOW";
+  if (cursor.line != Now)
+    caption = Format("Q%d ", int(q - game.questions.data()) + 1) +
+              (cursor.line == Yours ? "YOURS " : "GAME'S ") + std::to_string(cursor.ply) + "/" +
+              std::to_string(Plies(game, cursor.line) - 1);
+  Print(CaptionRow, MovesColumn, caption, Marked);
+  if (!q) return;
+  const double against = games ? q->lines[games].win : -1;
+  if (yours) {
+    Print(YoursRow, 2, "You", Text);
+    PrintWords(YoursRow, LineWords(*q, yours, true, against),
+               cursor.line == Yours ? cursor.ply : -2);
+  }
+  if (games) {
+    Print(GamesRow, 2, "Game", Text);
+    PrintWords(GamesRow, LineWords(*q, games, false, -1), cursor.line == Games ? cursor.ply : -2);
+  }
+}
+
+void DrawButtons() {
+  for (const Button& b : Buttons) {
+    const int width = int(std::string(b.label).size()) + 2;
+    const Shell::BoxRect box{
+        std::int16_t((b.column - 1) * 8 - 2), std::int16_t((ButtonsRow - 1) * 14 - 1),
+        std::int16_t((b.column - 1 + width) * 8 + 1), std::int16_t(ButtonsRow * 14 - 1), 1};
+    Print(ButtonsRow, b.column + 1, b.label, Text);
+    Shell::DrawBevelLines(box, Shell::LightEdge, Shell::DarkEdge, Fill);
+  }
+  Print(ButtonsRow, 31, "F3 F4 F5", Shell::Brown);
+}
+
+// The last questions answered, number, right or wrong, points won of points.
 void DrawAnswers(const Game& game) {
-  const int shown = AnswerRows * AnswerColumns;
   int answered = int(game.questions.size());
   if (answered > 0 && game.questions.back().slot == 0) --answered;
-  const int first =
-      answered <= shown ? 0 : (answered - shown + AnswerRows - 1) / AnswerRows * AnswerRows;
-  for (int q = first; q < answered && q < first + shown; ++q) {
+  for (int q = std::max(0, answered - AnswerColumns), i = 0; q < answered; ++q, ++i) {
     const Journal::Question& question = game.questions[q];
-    const int row = AnswersTop + (q - first) % AnswerRows;
-    const int column = 2 + (q - first) / AnswerRows * 13;
-    Print(row, column, Format("%2d", q + 1), Text);
-    Print(row, column + 3, question.right ? "right" : "wrong",
+    const int column = 2 + i * 13;
+    Print(AnswersRow, column, Format("%2d", q + 1), Text);
+    Print(AnswersRow, column + 3, question.right ? "right" : "wrong",
           question.right ? Shell::Green : Shell::Red);
-    Print(row, column + 9, std::to_string(question.won) + "/" + std::to_string(question.points),
-          Text);
+    Print(AnswersRow, column + 9,
+          std::to_string(question.won) + "/" + std::to_string(question.points), Text);
   }
 }
 
 }  // namespace
+
+void FollowGame() {
+  const Game& game = Journal::CurrentGame();
+  const std::pair<std::size_t, int> now{game.questions.size(),
+                                        game.questions.empty() ? 0 : game.questions.back().slot};
+  if (now == followed) return;
+  followed = now;
+  Follow(game, cursor);
+}
+
+void StepBoard(int by) { Step(Journal::CurrentGame(), cursor, by); }
+
+void ShowOtherLine() { OtherLine(Journal::CurrentGame(), cursor); }
+
+bool PressAt(int x, int y) {
+  if (y < (ButtonsRow - 1) * 14 || y >= ButtonsRow * 14) return false;
+  for (const Button& b : Buttons) {
+    const int left = (b.column - 1) * 8 - 2,
+              right = (b.column - 1 + int(std::string(b.label).size()) + 2) * 8 + 1;
+    if (x >= left && x <= right) return b.press(Journal::CurrentGame()), true;
+  }
+  return false;
+}
 
 void DrawGamePage() {
   const Game& game = Journal::CurrentGame();
@@ -92,10 +223,14 @@ void DrawGamePage() {
   TextBox(2, 3);
   PrintCentred(2, "GAME " + std::to_string(game.info.number), Shell::Magenta);
   PrintCentred(3, game.title, Text);
-  TextBox(MovesTop, MovesTop + MoveRows - 1);
+  TextBox(MovesTop, MovesTop + MoveRows);
+  const View view = ViewOf(game, cursor);
+  if (view.valid) DrawSmallBoard(view.pos, view.from, view.to);
   DrawMoves(game);
-  TextBox(17, 24);
+  TextBox(StateRow, 24);
   DrawState(game);
+  DrawLines(game);
+  DrawButtons();
   DrawAnswers(game);
 }
 

@@ -7,7 +7,7 @@
 #include "journal/journal.h"
 #include "panel/surface.h"
 #include "panel/views.h"
-#include "quiz/assessment.h"
+#include "quiz/bands.h"
 #include "shell/display.h"
 
 namespace Panel {

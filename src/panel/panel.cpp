@@ -18,7 +18,7 @@ void Draw() {
   const Journal::Game& game = Journal::CurrentGame();
   const bool playing = game.open && !game.finished;
   if (playing)
-    DrawGamePage();
+    FollowGame(), DrawGamePage();
   else
     DrawHistoryPage(!Journal::Trouble().empty() || !stateTrouble.empty());
   DrawTrouble(!Journal::Trouble().empty() ? Journal::Trouble() : stateTrouble, playing);
@@ -41,6 +41,47 @@ void Show(bool on) {
 }
 
 void Toggle() { Show(!shown); }
+
+// Only a game under way has lines to step through.
+bool Playing() {
+  const Journal::Game& game = Journal::CurrentGame();
+  return game.open && !game.finished;
+}
+
+void Step(int by) {
+  if (!Playing()) return;
+  FollowGame();
+  StepBoard(by);
+  drawnOnce = false;
+}
+
+void NextLine() {
+  if (!Playing()) return;
+  FollowGame();
+  ShowOtherLine();
+  drawnOnce = false;
+}
+
+bool Press(int x, int y) {
+  if (!shown || !Playing()) return false;
+  FollowGame();
+  const bool pressed = PressAt(x, y);
+  if (pressed) drawnOnce = false;
+  return pressed;
+}
+
+// F2 always; while the panel is shown, F3, F4 and F5 too, which no screen of the program asks for.
+bool TakeKey(const std::string& key, bool repeat) {
+  if (key == std::string("\0<", 2)) {
+    if (!repeat) Toggle();
+    return true;
+  }
+  if (!shown) return false;
+  if (key == std::string("\0=", 2)) return Step(-1), true;
+  if (key == std::string("\0>", 2)) return Step(1), true;
+  if (key == std::string("\0?", 2)) return NextLine(), true;
+  return false;
+}
 
 const Picture& Current() {
   if (!drawnOnce || drawnJournal != Journal::Version()) {

@@ -4,17 +4,17 @@
 // choice is remembered in the play folder. It never draws on the program's pages.
 #pragma once
 #include <cstdint>
+#include <string>
+
+#include "host/i_video.h"
 
 namespace Panel {
 
-constexpr int Width = 320, Height = 350;        // 40 columns by 25 rows of the 8 x 14 font
-constexpr const char* StateFile = "panel.txt";  // "on" or "off"
+constexpr int Width = Host::SideWidth, Height = Host::ScreenHeight;  // 40 by 25 text cells
+constexpr const char* StateFile = "panel.txt";                       // "on" or "off"
 
 // Colour indices 0 to 15, shown with the screen's palette (index 0 as palette register 0).
-struct Picture {
-  std::uint8_t pixels[Height][Width];
-  std::uint32_t version;  // rises whenever the picture changes
-};
+using Picture = Host::SidePicture;
 
 // True while the panel is shown beside the screen.
 bool Shown();
@@ -22,6 +22,17 @@ bool Shown();
 void Show(bool shown);
 // F2: a shown panel is hidden, a hidden one shown.
 void Toggle();
+// F3 and F4: the small board one step back or forward along the line it shows.
+void Step(int by);
+// F5: the small board shows the other line of the last question answered, then the game now.
+void NextLine();
+// A click or touch on the panel at its pixel (0 to Width - 1, 0 to Height - 1): true when it
+// pressed one of the panel's buttons.
+bool Press(int x, int y);
+// A key offered before the program gets it: F2 is the panel's, and never the program's, and
+// while the panel is shown so are F3, F4 and F5 (Step back and forward, NextLine); true when
+// the panel took it.
+bool TakeKey(const std::string& key, bool repeat);
 // The panel as it stands, drawn afresh when what it shows has changed.
 const Picture& Current();
 

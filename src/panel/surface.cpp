@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/font.h"
+#include "shell/display.h"
 #include "shell/toolkit.h"
 
 namespace Panel {
@@ -30,6 +30,14 @@ void Print(int row, int column, const std::string& text, int colour) {
     if (column + int(i) >= 1)
       Shell::PutGlyphCell(&Drawn.pixels[(row - 1) * CellHeight][(column + i - 1) * CellWidth],
                           Width, static_cast<unsigned char>(text[i]), colour);
+}
+
+void PrintAt(int x, int y, const std::string& text, int colour) {
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (x + int(i + 1) * CellWidth <= Width && x + int(i) * CellWidth >= 0 && y >= 0 &&
+        y + CellHeight <= Height)
+      Shell::PutGlyphCell(&Drawn.pixels[y][x + int(i) * CellWidth], Width,
+                          static_cast<unsigned char>(text[i]), colour);
 }
 
 void PrintCentred(int row, const std::string& text, int colour) {

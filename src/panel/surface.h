@@ -16,6 +16,8 @@ void Fill(int x1, int y1, int x2, int y2, int colour);
 // Whole text cells from a row and column (both from 1): glyphs in the colour over index 0;
 // what passes the right edge is cut.
 void Print(int row, int column, const std::string& text, int colour);
+// Text from any pixel (its top left), glyphs in the colour; what passes an edge is cut.
+void PrintAt(int x, int y, const std::string& text, int colour);
 // The text centred on the row between the box edges.
 void PrintCentred(int row, const std::string& text, int colour);
 // The whole picture in the colour, framed with the raised bevel of the program's panels.

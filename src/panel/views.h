@@ -2,6 +2,8 @@
 #pragma once
 #include <string>
 
+#include "chess/chess.h"
+
 namespace Panel {
 
 // The game under way: its moves in numbered pairs with the last one marked, whose move it is,
@@ -14,5 +16,25 @@ void DrawHistoryPage(bool trouble);
 // What could not be saved (the player's records or the panel's state) in red at the foot, and
 // after it, where there is room (not during a game), why.
 void DrawTrouble(const std::string& trouble, bool playing);
+
+// The small board's subject follows the game: the game now at a question, the player's line
+// (or the game's) after an answer.
+void FollowGame();
+// One step along the line the small board shows, back (-1) or forward (1).
+void StepBoard(int by);
+// The small board shows the next line of the last question answered, then the game now.
+void ShowOtherLine();
+// Presses the game page's button at the pixel; false when none stands there.
+bool PressAt(int x, int y);
+
+// The small board of the game page: squares of 18 x 14 pixels from its top left corner, facing
+// the way the program's board faces, the squares of a move framed in the marker's colour.
+constexpr int SquareWidth = 18, SquareHeight = 14, BoardLeft = 24, BoardTop = 56;
+constexpr int Marker = 13;  // light magenta
+// The top left pixel of a square (0x88) on the small board.
+void SquareAt(int square, int& x, int& y);
+// The position with the squares `from` and `to` framed (Chess::NoSquare for none), the file
+// letters under the board and the rank digits left of it.
+void DrawSmallBoard(const Chess::Position& pos, int from, int to);
 
 }  // namespace Panel

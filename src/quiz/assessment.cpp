@@ -26,17 +26,6 @@ const char* const BandLines[10] = {"",
                                    "41-45 national master   (2200-2399)",
                                    "46-50 international master"};
 
-const char* const BandNames[10] = {"",
-                                   "category 5 player",
-                                   "category 4 player",
-                                   "category 3 player",
-                                   "category 2 player",
-                                   "category 1 player",
-                                   "expert",
-                                   "candidate master",
-                                   "national master",
-                                   "international master"};
-
 // The number without the trailing blank of printing: " 12".
 std::string SignedText(int value) {
   std::string text = Shell::NumberText(value);
@@ -74,7 +63,7 @@ void DrawRatingScreen() {
 void ShowBands() {
   for (int b = 1; b <= 9; ++b) RatingBands[b] = BandLines[b];
   BandIndex = std::int16_t(BandFor(TotalScore));
-  RatingName = BandNames[BandIndex];
+  RatingName = BandName(BandIndex);
   Shell::MoveTextCursor(9, 1);
   for (int b = 1; b <= 9; ++b) Shell::PrintCentred(RatingBands[b]);
   Shell::PrintCentred("(approx 2400+)");
@@ -88,14 +77,6 @@ void ShowBands() {
 
 }  // namespace
 
-int BandFor(int total) {
-  if (total <= 10) return 1;
-  const int band = (total - 11) / 5 + 2;
-  return band < 9 ? band : 9;
-}
-
-std::string BandName(int band) { return band >= 1 && band <= 9 ? BandNames[band] : ""; }
-
 void ShowAssessment() {
   Journal::GameFinished(TotalScore, PossibleScore, BandName(BandFor(TotalScore)));
   if (OlympiadGame == 1) GameNumber += 20;
@@ -104,6 +85,12 @@ void ShowAssessment() {
   ShowBands();
   Shell::AwaitCommand();
   ShowHallOfFame();
+}
+
+void ResetAssessment() {
+  for (int b = 1; b <= 9; ++b) RatingBands[b].clear();
+  BandIndex = 1;
+  RatingName.clear();
 }
 
 }  // namespace Quiz

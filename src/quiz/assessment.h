@@ -3,17 +3,17 @@
 #include <cstdint>
 #include <string>
 
+#include "quiz/bands.h"
+
 namespace Quiz {
 
 extern std::string RatingBands[10];  // entries 1 to 9
 extern std::int16_t BandIndex;
 extern std::string RatingName;
 
+// No bands shown and band 1, as before the first rating screen.
+void ResetAssessment();
 // "YOU HAVE FINISHED! ", then the rating screen; Next leads to the hall of fame.
 [[noreturn]] void ShowAssessment();
-// The band of a total (pure): 1 to 9.
-int BandFor(int total);
-// The short name of a band 1 to 9: "category 5 player" to "international master".
-std::string BandName(int band);
 
 }  // namespace Quiz

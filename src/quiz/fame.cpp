@@ -1,11 +1,10 @@
 #include "quiz/fame.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 
 #include "host/i_clock.h"
 #include "host/i_files.h"
+#include "host/play_files.h"
 #include "quiz/quiz.h"
 #include "quiz/records.h"
 #include "quiz/selection.h"
@@ -18,7 +17,7 @@ namespace Quiz {
 
 std::string FameScore[41], FameDate[41];
 const char* const HallName = "QUORVELLAN PLAYERS";
-const char* const FameFile = "fame.txt";
+const char* const FameFile = Host::FameFile;
 
 namespace {
 
@@ -35,7 +34,7 @@ std::string SignedText(int value) {
 // A hall of fame not yet begun is no error: it reads like a file that has already ended.
 bool FameFileMissing() {
   std::string contents, reason;
-  return !Host::ReadFile(FameFile, contents, reason) && reason == std::strerror(ENOENT);
+  return Host::ReadFileIfThere(FameFile, contents, reason) == Host::ReadResult::Missing;
 }
 
 // Once the file has ended, every later text is a single blank.
@@ -144,6 +143,10 @@ void ShowHallOfFame() {
     Shell::WaitForEvent();
     Shell::HandleCommandBar(Shell::Event);
   }
+}
+
+void ResetFame() {
+  for (int g = 1; g <= FameGames; ++g) FameScore[g].clear(), FameDate[g].clear();
 }
 
 }  // namespace Quiz

@@ -10,6 +10,8 @@ extern const char* const FameFile;               // fame.txt
 
 // Enters a new best, shows the table, rewrites fame.txt and waits for eXit or Main.
 [[noreturn]] void ShowHallOfFame();
+// An empty table, as before the hall of fame is first read.
+void ResetFame();
 // The numeric value of a score text: the number at its start after blanks, with its sign,
 // else 0 (pure).
 int ScoreValue(const std::string& text);

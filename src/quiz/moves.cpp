@@ -14,6 +14,7 @@ Chessboard::PieceCode MovingPiece = 0;
 namespace {
 
 using Chessboard::Board;
+using Chessboard::IsPawn;
 using Chessboard::PieceCode;
 
 constexpr PieceCode WhitePawn = 16, BlackPawn = 26, WhiteQueen = 12;
@@ -21,8 +22,6 @@ constexpr PieceCode WhitePawn = 16, BlackPawn = 26, WhiteQueen = 12;
 // King moves by side (1 White, 2 Black) and castling side; the rook moves that complete them.
 const char* const KingMoves[3][3] = {{}, {"", "e1g1", "e1c1"}, {"", "e8g8", "e8c8"}};
 const char* const RookMoves[3][3] = {{}, {"", "h1f1", "a1d1"}, {"", "h8f8", "a8d8"}};
-
-bool IsPawn(PieceCode code) { return code == WhitePawn || code == BlackPawn; }
 
 void DrawEmpty(Square square) {
   int file, rank;

@@ -11,6 +11,7 @@ Chessboard::PieceCode MovingCode = 0, TargetCode = 0;
 
 namespace {
 
+using Chessboard::IsPawn;
 using Chessboard::PieceCode;
 
 constexpr int KnightSteps[8][2] = {{1, 2},   {2, 1},   {2, -1}, {1, -2},
@@ -27,7 +28,6 @@ std::string PieceLetter(PieceCode code) {
   return piece ? PieceLetters[code % 10] : "";
 }
 
-bool IsPawn(PieceCode code) { return code == 16 || code == 26; }
 bool IsKnight(PieceCode code) { return code == 15 || code == 25; }
 bool IsRook(PieceCode code) { return code == 13 || code == 23; }
 

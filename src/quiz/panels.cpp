@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "board/geometry.h"
 #include "quiz/selection.h"
 #include "shell/display.h"
-#include "shell/startup.h"
 #include "shell/toolkit.h"
 
 namespace Quiz {
@@ -16,7 +16,7 @@ namespace {
 constexpr int MaxHeadingWords = 10, ShownHeadingWords = 6;
 
 // The panel edges follow the board, whose rows are squashed by the monitor's aspect.
-std::int16_t AspectY(int y) { return std::int16_t(std::lround(Shell::AspectFactor * y)); }
+std::int16_t AspectY(int y) { return std::int16_t(std::lround(Chessboard::AspectFactor * y)); }
 
 void DrawQuizPanel(int x1, int y1, int x2, int y2) {
   Shell::DrawRaisedBox({std::int16_t(x1), std::int16_t(y1), std::int16_t(x2), std::int16_t(y2), 1});

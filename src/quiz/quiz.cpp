@@ -11,7 +11,7 @@
 #include "quiz/records.h"
 #include "shell/display.h"
 #include "shell/input.h"
-#include "shell/startup.h"
+#include "shell/random.h"
 #include "shell/toolkit.h"
 
 namespace Quiz {
@@ -180,6 +180,11 @@ void ScoreAnswer() {
   ExecuteMove();
 }
 
-void ResetQuizState() { QuestionSeen = QuestionLayout = TotalScore = PossibleScore = 0; }
+void ResetQuizState() {
+  QuestionSeen = QuestionLayout = TotalScore = PossibleScore = 0;
+  PointsText.clear();
+  for (int k = 1; k <= 4; ++k) ChoiceTexts[k].clear(), ChoiceLabels[k].clear();
+  CorrectSlot = AnswerSlot = 1;
+}
 
 }  // namespace Quiz

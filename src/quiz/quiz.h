@@ -25,7 +25,7 @@ void DealChoices(const std::string& line, double r);
 std::string ScoreLine(int total, int possible);
 // The unit closing the right-answer line: " point)" or " points)".
 std::string PointsUnit(int points);
-// Zeroes the per-game quiz state.
+// Zeroes the per-game quiz state: the scores, the question and its choices.
 void ResetQuizState();
 
 }  // namespace Quiz

@@ -4,6 +4,7 @@
 
 #include "board/render.h"
 #include "host/i_files.h"
+#include "host/play_files.h"
 #include "journal/journal.h"
 #include "quiz/quiz.h"
 #include "quiz/records.h"
@@ -14,7 +15,7 @@
 
 namespace Quiz {
 
-const char* const CatalogueFile = "rategame.txt";
+const char* const CatalogueFile = Host::CatalogueFile;
 std::string CatalogueNames[41], CatalogueDescriptions[41];
 std::int16_t HighlightRow = 1, OlympiadGame = 0, GameNumber = 0;
 std::string GameTitle;

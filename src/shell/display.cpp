@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "host/font.h"
 #include "host/i_clock.h"
-#include "shell/font.h"
 
 namespace Shell {
 
@@ -59,7 +59,7 @@ void PutGlyph(unsigned char code) {
 void PutGlyphCell(std::uint8_t* topLeft, int stride, unsigned char code, int colour) {
   for (int row = 0; row < CellHeight; ++row)
     for (int bit = 0; bit < CellWidth; ++bit)
-      topLeft[row * stride + bit] = FontGlyphs[code][row] & (0x80 >> bit) ? colour : 0;
+      topLeft[row * stride + bit] = Host::FontGlyphs[code][row] & (0x80 >> bit) ? colour : 0;
 }
 
 int PixelX(double x) { return static_cast<int>(std::nearbyint(x * WindowFactorX)); }

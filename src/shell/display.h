@@ -63,6 +63,9 @@ void SetTextColour(int foreground);
 // Foreground, and palette register 0 set at once to the background's EGA value.
 void SetTextColour(int foreground, int background);
 void MoveTextCursor(int row, int column);
+// Writes one 8 x 14 text cell whole into rows of pixels `stride` apart, from its top-left pixel:
+// the glyph's pixels in the colour, the rest index 0.
+void PutGlyphCell(std::uint8_t* topLeft, int stride, unsigned char code, int colour);
 // Prints whole cells (glyph in the text colour, the rest index 0); ends the line or not.
 void PrintText(const std::string& text, bool endLine);
 int CursorRow();

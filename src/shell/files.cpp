@@ -2,7 +2,7 @@
 #include "shell/files.h"
 
 #include "host/i_files.h"
-#include "shell/program.h"
+#include "shell/unwind.h"
 
 namespace Shell {
 

@@ -7,8 +7,8 @@
 #include "host/i_input.h"
 #include "mouse/mouse.h"
 #include "shell/display.h"
-#include "shell/program.h"
 #include "shell/toolkit.h"
+#include "shell/unwind.h"
 
 namespace Shell {
 
@@ -135,6 +135,30 @@ int AwaitCommand() {
     code = HandleCommandBar(Event);
   } while (code == CommandNone);
   return code;
+}
+
+// Reads a leading number as the old VAL did: blanks before it skipped, then a sign, digits and
+// a decimal fraction as far as they go; text without a number is 0.
+int KeyValue(const std::string& key) {
+  std::size_t i = key.find_first_not_of(' ');
+  if (i == std::string::npos) return 0;
+  const double sign = key[i] == '-' ? -1 : 1;
+  if (key[i] == '-' || key[i] == '+') ++i;
+  double value = 0, scale = 1;
+  bool point = false;
+  for (; i < key.size(); ++i) {
+    const char c = key[i];
+    if (c == '.' && !point) {
+      point = true;
+    } else if (c >= '0' && c <= '9') {
+      if (point) scale /= 10;
+      value = point ? value + (c - '0') * scale : value * 10 + (c - '0');
+    } else {
+      break;
+    }
+  }
+  value *= sign;
+  return std::fabs(value) < 32767.5 ? static_cast<int>(std::nearbyint(value)) : 0;
 }
 
 }  // namespace Shell

@@ -31,5 +31,7 @@ int AwaitCommand();
 void ResetInput();
 // The command a click or key gives on a bar of n buttons, before it is carried out (pure).
 int DecodeCommand(const std::string& key, int x, int y, int pixel, int n);
+// The numeric value of a key text rounded to an integer, 0 when it is not a number.
+int KeyValue(const std::string& key);
 
 }  // namespace Shell

@@ -46,6 +46,7 @@ fs::path GoodFolder(const AuthorTest::ScratchFolder& scratch) {
   Write(dir / "rategame.txt", Catalogue(40));
   const std::string record = Slurp(Fixtures + "/game.txt");
   for (int g = 1; g <= 40; ++g) Write(dir / RecordName(g), record);
+  Write(dir / "game01.lines", Slurp(Fixtures + "/game.lines"));
   for (const char* document : {"rateintr.txt", "notation.txt", "hints.txt"})
     Write(dir / document, "A page of text.\r\n\r\nAnother line.\r\n");
   Write(dir / "fame.txt", Repeat("\r\n", 80));
@@ -59,6 +60,18 @@ void SetLine(const fs::path& file, int n, const std::string& text) {
   std::string joined;
   for (const auto& line : lines) joined += line + "\r\n";
   Write(file, joined);
+}
+
+// Replaces line n (from 1) of game01.lines, or removes it when the text is "".
+void SetRow(const fs::path& dir, int n, const std::string& text) {
+  auto lines = AuthorTest::Lines(Slurp(dir / "game01.lines"), "\n");
+  if (text.empty())
+    lines.erase(lines.begin() + (n - 1));
+  else
+    lines[n - 1] = text;
+  std::string joined;
+  for (const auto& line : lines) joined += line + "\n";
+  Write(dir / "game01.lines", joined);
 }
 
 std::string KnightShuffles(int lines) {
@@ -181,6 +194,25 @@ const Broken BrokenFolders[] = {
      "o21.txt:29: the first question is on line 28"},
     {"record too long", [](auto& d) { Write(d / "game01.txt", KnightShuffles(201)); },
      "game01.txt:201: a record holds at most 200 lines"},
+    {"line with an illegal move", [](auto& d) { SetRow(d, 5, "A dxc6 +0.35   53.2 Nxc6 Ke3"); },
+     "game01.lines:5: dxc6 Ke3: \"Ke3\" is not a legal move here"},
+    {"line move written otherwise", [](auto& d) { SetRow(d, 5, "A dxc6 +0.35 53.2 Nbxc6"); },
+     "game01.lines:5: Nbxc6 is written Nxc6 by the rules"},
+    {"line with a candidate missing", [](auto& d) { SetRow(d, 7, ""); },
+     "game01.lines:8: question 1 has 3 rows, not 4"},
+    {"line of another candidate", [](auto& d) { SetRow(d, 6, "W Nc3  -0.20   48.2 cxd5"); },
+     "game01.lines:6: \"Nc3\" is not the record's candidate 2, d4"},
+    {"line of the answer not first",
+     [](auto& d) { SetRow(d, 5, "W dxc6 +0.35   53.2"), SetRow(d, 6, "A d4   -0.20   48.2"); },
+     "game01.lines:5: the answer's row (A) comes first"},
+    {"line's win not its score's", [](auto& d) { SetRow(d, 6, "W d4   -0.20   58.2 cxd5"); },
+     "game01.lines:6: the win-% 58.20 is not the score -0.20's"},
+    {"lines of a question too few",
+     [](auto& d) {
+       const std::string lines = Slurp(Fixtures + "/game.lines");
+       Write(d / "game01.lines", lines.substr(0, lines.find("Q 3")));
+     },
+     "game01.lines:0: 2 questions, the record has 6"},
     {"document line too long",
      [](auto& d) { Write(d / "notation.txt", "Short.\r\n" + std::string(79, 'n') + "\r\n"); },
      "notation.txt:2: 79 characters: at most 78 fit the page"},

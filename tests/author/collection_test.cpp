@@ -68,6 +68,15 @@ const Described Descriptions[] = {
      2,
      "02   MilnerBarry-VanWely     Hastings      1950     1-0",
      "02milvan.txt"},
+    {"a machine named without its remark in brackets, a program with its version",
+     {{"White", "Deep Blue (Computer)"},
+      {"Black", "Stockfish 15.1"},
+      {"Site", "Philadelphia, PA USA"},
+      {"Date", "1996.02.10"}},
+     "1-0",
+     5,
+     "05   DeepBlue-Stockfish15.1  Philadelphia  1996     1-0",
+     "05deesto.txt"},
     {"no year for page one",
      {{"White", "A"}, {"Black", "B"}, {"Site", "Leeds"}},
      "1-0",
@@ -159,7 +168,8 @@ TEST(QuizFolder, IsWrittenOnlyWhereNothingIsLost) {
   EXPECT_EQ(C::Unwritable(dir.string()), "");
   C::Entry entry{
       Game({{"White", "Tester"}, {"Black", "Probe"}, {"Site", "Leeds"}, {"Date", "1999"}}, "1-0"),
-      {"e2e4", "e7e5"}};
+      {"e2e4", "e7e5"},
+      "Q 1\n"};
   std::string reason;
   ASSERT_TRUE(C::WriteFolder(dir.string(), {entry, entry},
                              {C::Describe(entry.game, 1), C::Describe(entry.game, 2)}, 6, 8,
@@ -169,6 +179,7 @@ TEST(QuizFolder, IsWrittenOnlyWhereNothingIsLost) {
             "01tespro.txt\r\n01   Tester-Probe            Leeds         1999     1-0\r\n"
             "02tespro.txt\r\n02   Tester-Probe            Leeds         1999     1-0\r\n");
   EXPECT_EQ(Slurp(dir / "01tespro.txt"), "e2e4\r\ne7e5\r\n");
+  EXPECT_EQ(Slurp(dir / "01tespro.lines"), "Q 1\n") << "the lines beside the record";
   std::string fame;
   for (int i = 0; i < 80; ++i) fame += "\r\n";
   EXPECT_EQ(Slurp(dir / "fame.txt"), fame);
@@ -176,6 +187,7 @@ TEST(QuizFolder, IsWrittenOnlyWhereNothingIsLost) {
   EXPECT_EQ(C::Unwritable(dir.string()), "");
   ASSERT_TRUE(C::WriteFolder(dir.string(), {entry}, {C::Describe(entry.game, 1)}, 6, 6, reason));
   EXPECT_FALSE(std::filesystem::exists(dir / "02tespro.txt"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "02tespro.lines"));
   // A score in the hall of fame, or a file of the player's, keeps quiz out.
   Write(dir / "fame.txt", " 41\r\n01-02-2025\r\n");
   EXPECT_NE(C::Unwritable(dir.string()).find("fame.txt holds scores"), std::string::npos);

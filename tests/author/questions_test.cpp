@@ -54,66 +54,33 @@ struct Shallow {
   const char* what;
   const char* fen;
   const char* played;
-  const char* capturedOn;
   std::map<std::string, Score> scores;
   Score rest;
   const char* verdict;
 };
 
 const Shallow ShallowCases[] = {
-    {"a plain recapture",
-     Exchange,
-     "d7c6",
-     "c6",
-     {{"d7c6", Cp(-20)}, {"b7c6", Cp(-40)}},
-     Cp(-320),
-     "a recapture: anything else gives up material"},
-    {"a recapture beside a move that holds",
-     Exchange,
-     "d7c6",
-     "c6",
-     {{"d7c6", Cp(-20)}, {"b7c6", Cp(-40)}, {"f8c5", Cp(-60)}},
-     Cp(-320),
-     ""},
     {"the only legal move",
      "k7/8/8/8/8/8/1R4PP/r6K w - - 0 1",
      "b2b1",
-     "",
      {},
      Cp(0),
      "the only legal move"},
-    {"an only move",
-     Hit,
-     "a4b3",
-     "",
-     {{"a4b3", Cp(30)}},
-     Cp(-250),
-     "the only good move at a glance: every other move is two pawns or more behind it"},
-    {"a mate in one that a glance finds",
-     Scholar,
-     "h5f7",
-     "",
-     {{"h5f7", Mate(1)}},
-     Cp(40),
-     "the only good move at a glance: every other move is two pawns or more behind it"},
     {"nothing tempting beside it",
      Hunted,
      "d5e3",
-     "",
      {{"d5e3", Cp(400)}},
      Cp(250),
      "no other move tempts"},
     {"a knight that has choices",
      Hunted,
      "d5e3",
-     "",
      {{"d5e3", Cp(400)}, {"d5f4", Cp(380)}, {"d5c3", Cp(370)}},
      Cp(250),
      ""},
     {"queen-side castling does not fit a candidate",
      "r3k2r/pppq1ppp/8/8/8/8/PPPQ1PPP/R3K2R w KQkq - 0 1",
      "e1c1",
-     "",
      {},
      Cp(0),
      "the quiz cannot show it as a candidate"},
@@ -121,15 +88,109 @@ const Shallow ShallowCases[] = {
 
 class ShallowRules : public testing::TestWithParam<Shallow> {};
 
-TEST_P(ShallowRules, RefuseForcedAndObviousMoves) {
+TEST_P(ShallowRules, RefuseMovesWithNothingToWeighThemAgainst) {
   const Shallow& c = GetParam();
-  const int on = *c.capturedOn ? Chess::ParseSquare(c.capturedOn) : Chess::NoSquare;
-  EXPECT_EQ(Q::ShallowVerdict(At(c.fen), c.played, on, EveryMove(c.fen, c.scores, c.rest)),
-            c.verdict);
+  EXPECT_EQ(Q::ShallowVerdict(At(c.fen), c.played, EveryMove(c.fen, c.scores, c.rest)), c.verdict);
 }
 
 INSTANTIATE_TEST_SUITE_P(Questions, ShallowRules, testing::ValuesIn(ShallowCases),
                          AuthorTest::NameOfCase{});
+
+// Forced moves, judged from the search at depth of the answer and of the best other move,
+// with the shallow look only to tell whether a glance finds the answer.
+struct Forced {
+  const char* what;
+  const char* fen;
+  const char* played;
+  const char* capturedOn;
+  std::map<std::string, Score> shallow;
+  Score answer, bestOther;
+  const char* verdict;
+};
+
+const Forced ForcedCases[] = {
+    {"a plain recapture",
+     Exchange,
+     "d7c6",
+     "c6",
+     {{"d7c6", Cp(-20)}},
+     Cp(-20),
+     Cp(-320),
+     "a recapture: anything else gives up material"},
+    // At a glance ...Bc5 holds (it hits f2 and the bishop seems to have no way back), but
+    // searched deeply the bishop escapes and every move but taking back loses a piece.
+    {"a recapture where the piece could escape",
+     Exchange,
+     "d7c6",
+     "c6",
+     {{"d7c6", Cp(-20)}, {"f8c5", Cp(-30)}},
+     Cp(-20),
+     Cp(-300),
+     "a recapture: anything else gives up material"},
+    {"a recapture beside a move that holds at depth",
+     Exchange,
+     "d7c6",
+     "c6",
+     {{"d7c6", Cp(-20)}},
+     Cp(-20),
+     Cp(-60),
+     ""},
+    {"an only move a glance finds",
+     Hit,
+     "a4b3",
+     "",
+     {{"a4b3", Cp(30)}},
+     Cp(30),
+     Cp(-250),
+     "an only move that a glance finds: every other move is two pawns or more behind it"},
+    {"a mate in one",
+     Scholar,
+     "h5f7",
+     "",
+     {{"h5f7", Mate(1)}},
+     Mate(1),
+     Cp(40),
+     "an only move that a glance finds: every other move is two pawns or more behind it"},
+    {"an only move hidden from a glance",
+     Hit,
+     "a4b3",
+     "",
+     {{"a4b3", Cp(30)}, {"a4b5", Cp(60)}},
+     Cp(30),
+     Cp(-250),
+     ""},
+};
+
+class ForcedRules : public testing::TestWithParam<Forced> {};
+
+TEST_P(ForcedRules, RefuseForcedAndObviousMoves) {
+  const Forced& c = GetParam();
+  const int on = *c.capturedOn ? Chess::ParseSquare(c.capturedOn) : Chess::NoSquare;
+  const Result shallow = EveryMove(c.fen, c.shallow, Cp(-400));
+  const Result others{{c.bestOther, {"x"}}};
+  EXPECT_EQ(Q::DeepVerdict(At(c.fen), c.played, on, shallow, c.answer, others), c.verdict);
+}
+
+INSTANTIATE_TEST_SUITE_P(Questions, ForcedRules, testing::ValuesIn(ForcedCases),
+                         AuthorTest::NameOfCase{});
+
+TEST(ForcedRules, SearchAllButTheAnswerAndTheOtherWaysToTakeBack) {
+  // 4...dxc6 and 4...bxc6 both take back on c6: beside either, neither is searched.
+  const auto others = Q::Others(At(Exchange), "d7c6", Chess::ParseSquare("c6"));
+  EXPECT_EQ(std::count(others.begin(), others.end(), "b7c6"), 0);
+  EXPECT_EQ(std::count(others.begin(), others.end(), "d7c6"), 0);
+  EXPECT_EQ(std::count(others.begin(), others.end(), "f8c5"), 1);
+  const auto all = Q::Others(At(Exchange), "d7c6", Chess::NoSquare);
+  EXPECT_EQ(std::count(all.begin(), all.end(), "b7c6"), 1);
+}
+
+TEST(Repetition, KeysAPositionWithoutItsMoveCounters) {
+  Chess::Position a = At("4k3/8/8/8/8/8/8/4K2R w K - 0 30"),
+                  b = At("4k3/8/8/8/8/8/8/4K2R w K - 6 33");
+  EXPECT_EQ(Q::PositionKey(a), Q::PositionKey(b));
+  EXPECT_NE(Q::PositionKey(a), Q::PositionKey(At("4k3/8/8/8/8/8/8/4K2R w - - 0 30")));
+  EXPECT_NE(Q::PositionKey(a), Q::PositionKey(At("4k3/8/8/8/8/8/8/4K2R b K - 0 30")));
+}
 
 TEST(DeepRules, AskTheEnginesBestOrNearlyAndTellARealDecision) {
   const Chess::Position pos = At(Hunted);
@@ -184,6 +245,19 @@ TEST(WrongCandidates, AreClearMistakesThatTemptAndNeverAlsoWin) {
   EXPECT_TRUE(Q::Complete(wrong));
   EXPECT_FALSE(Q::Complete({wrong[0], wrong[1]}));
   EXPECT_FALSE(Q::Complete({wrong[2], wrong[2], wrong[2]}));
+
+  // Losing 11 points is too close to the answer to hold deeper; three moves that do not tempt
+  // make room for a fourth that does, found later.
+  const auto margins = Q::ChooseWrong(Cp(418), shallow,
+                                      {{"d5b6", {Cp(-257), {"d5b6"}}},
+                                       {"d5c3", {Cp(245), {"d5c3"}}},
+                                       {"d5b4", {Cp(-300), {"d5b4"}}},
+                                       {"d5e7", {Cp(-300), {"d5e7"}}},
+                                       {"e1d2", {Cp(30), {"e1d2"}}}});
+  ASSERT_EQ(margins.size(), 3u);
+  EXPECT_EQ(margins[0].move, "e1d2");
+  for (const auto& w : margins) EXPECT_NE(w.move, "d5c3");  // 418 to 245: 11.2 points
+  EXPECT_TRUE(Q::Complete(margins));
 
   // Beside a mate, a move that keeps four pawns also wins: no wrong candidate.
   const Result mating = EveryMove(Scholar, {{"h5f7", Mate(1)}, {"c4f7", Mate(3)}}, Cp(0));

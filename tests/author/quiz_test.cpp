@@ -35,8 +35,13 @@ TEST(Quiz, MakesAFolderCheckPassesAndTellsWhyGamesAreLeftOut) {
            ":56: comment never closed: left out: the PGN cannot be read\n",
        })
     EXPECT_TRUE(Has(run.err, pgn + line)) << line << "\n" << run.err;
-  EXPECT_TRUE(
-      Has(run.err, "game 1 of 2: Kasparov-Topalov (Wijk aan Zee NED 1999): 8 questions for White\n"))
+  EXPECT_TRUE(Has(run.err,
+                  "game 1 of 2: Kasparov-Topalov (Wijk aan Zee NED 1999): 8 questions for White\n"))
+      << run.err;
+  EXPECT_TRUE(std::regex_search(
+      run.err, std::regex("\nengine work: Kasparov-Topalov \\(Wijk aan Zee NED 1999\\): \\d+ "
+                          "searches, [0-9.]+ s\nengine work: Anderssen-Dufresne .*\nengine "
+                          "work: all games: \\d+ searches, [0-9.]+ s\n")))
       << run.err;
   const auto check = Author("check quiz", scratch);
   EXPECT_EQ(check.out, "no problems found\n") << check.out;
@@ -61,6 +66,52 @@ TEST(Quiz, LeavesAFolderWithThePlayersFilesAlone) {
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(Has(run.err, "played holds history.csv, which quiz did not write there")) << run.err;
   EXPECT_EQ(AuthorTest::Slurp(scratch / "played" / "history.csv"), "when,game\r\n");
+}
+
+// Games read as an author's files come: a byte order mark before the first tag, a move in
+// coordinates, a null move late in a game; an engine that finds nothing keeps the test short.
+TEST(Quiz, ReadsGamesAsWrittenAndTellsWhatItCannotPlay) {
+  const AuthorTest::ScratchFolder scratch;
+  setenv("XDG_CACHE_HOME", (scratch / "cache").c_str(), 1);
+  const std::string long40 =
+      "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O Be7 6. Re1 b5 7. Bb3 d6 8. c3 O-O "
+      "9. h3 Nb8 10. d4 Nbd7 11. Nbd2 Bb7 12. Bc2 Re8 13. Nf1 Bf8 14. Ng3 g6 15. a4 c5 "
+      "16. d5 c4 17. Bg5 h6 18. Be3 Nc5 19. Qd2 h5 20. Bg5 Be7 ";
+  AuthorTest::Write(scratch / "games.pgn",
+                    "\xEF\xBB\xBF[Event \"A\"]\n[Site \"?\"]\n[Date \"2017\"]\n"
+                    "[White \"Deep Blue (Computer)\"]\n[Black \"Kasparov, Garry\"]\n"
+                    "[Result \"1-0\"]\n\n1. e4 e5 2. g1f3 Nc6 1-0\n\n"
+                    "[Event \"B\"]\n[Site \"Leeds\"]\n[Date \"2018\"]\n[White \"C\"]\n"
+                    "[Black \"D\"]\n[Result \"0-1\"]\n\n" +
+                        long40 + "21. Z0 Nxe4 0-1\n");
+  const auto run =
+      Author("quiz --depth 6 --threads 2 --engine " + Fixtures + "/eof-engine --out quiz games.pgn",
+             scratch);
+  EXPECT_EQ(run.status, 1);
+  for (const char* line : {
+           "games.pgn:8: Deep Blue-Kasparov: left out: unreadable move 2.g1f3: written in "
+           "coordinates, not SAN (Nf3)\n",
+           "games.pgn:17: C-D: cut at 21.Z0 (a null move, which no player can play): its moves "
+           "before it are used\n",
+           "games.pgn:10: C-D (Leeds 2018): left out: ",
+       })
+    EXPECT_TRUE(Has(run.err, line)) << line << "\n" << run.err;
+  EXPECT_FALSE(Has(run.err, "cannot be read")) << run.err;
+}
+
+// An engine that only ends when its input closes: each engine's pipes must be closed for it
+// to end, whichever engine was started after it.
+TEST(Quiz, EndsWithEnginesThatStopAtTheEndOfTheirInput) {
+  const AuthorTest::ScratchFolder scratch;
+  setenv("XDG_CACHE_HOME", (scratch / "cache").c_str(), 1);
+  const std::string command = "cd '" + scratch.path.string() + "' && timeout 60 " +
+                              QUORVELLAN_AUTHOR + " quiz --depth 6 --threads 4 --engine " +
+                              Fixtures + "/eof-engine --out quiz " + Fixtures +
+                              "/game.pgn > out.txt 2> err.txt";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1) << AuthorTest::Slurp(scratch / "err.txt");
+  EXPECT_TRUE(Has(AuthorTest::Slurp(scratch / "err.txt"), "no game makes a quiz"));
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <unistd.h>
 
+#include <regex>
+
+#include "author/options.h"
+#include "author/rules.h"
 #include "tool.h"
 
 namespace {
@@ -24,6 +28,37 @@ const char* const Scholar =
     "[White \"A\"]\n\n1. e4 e5 2. Bc4 Nc6 3. Qh5 {Q5: d3 Nf3 Nc3 | The queen and bishop both aim "
     "at f7, and Qxf7 will mate unless Black defends it} Nf6 4. Qxf7# {Q5: Qxe5+ Qh4 Qh6 | "
     "Mate} 1-0\n";
+
+// The manual page and the authoring guide tell review's default depth and the explanation's
+// length limit as the tool has them.
+TEST(Review, DocumentsTellTheToolsOwnDefaults) {
+  const std::string root = Fixtures + "/../../..";
+  struct Told {
+    const char* file;
+    const char* pattern;  // its first group a number the tool has
+    int value;
+  };
+  const Told told[] = {
+      {"/docs/authoring.md", "at most (\\d+) characters", Author::MaxExplanation},
+      {"/docs/authoring.md", "longer than (\\d+) characters", Author::MaxExplanation},
+      {"/docs/authoring.md", "run over (\\d+) characters", Author::MaxExplanation},
+      {"/docs/authoring.md", "depth D \\(default (\\d+), deep", Author::ReviewDepth},
+      {"/docs/authoring.md", "at depth D \\(default (\\d+)\\) over", Author::QuizDepth},
+      {"/packaging/quorvellan-author.6", "most (\\d+) characters", Author::MaxExplanation},
+      {"/packaging/quorvellan-author.6", "\\.I n\\n\\((\\d+) by default\\)", Author::ReviewDepth},
+      {"/packaging/quorvellan-author.6", "\\.B review\\n\\((\\d+) by default\\)",
+       Author::ReviewDepth},
+      {"/packaging/quorvellan-author.6", "\\.B quiz\\n\\((\\d+) by default\\)", Author::QuizDepth},
+  };
+  for (const Told& t : told) {
+    const std::string text = AuthorTest::Slurp(root + t.file);
+    const std::regex pattern(t.pattern);
+    int found = 0;
+    for (std::sregex_iterator m(text.begin(), text.end(), pattern), end; m != end; ++m, ++found)
+      EXPECT_EQ(std::stoi((*m)[1]), t.value) << t.file << ": " << (*m)[0];
+    EXPECT_GT(found, 0) << t.file << " never says " << t.pattern;
+  }
+}
 
 TEST(Review, ScoresEveryCandidateTheSameWayWhateverTheEngines) {
   if (!EngineInstalled()) GTEST_SKIP() << "stockfish is not installed: review not tried";
@@ -51,6 +86,24 @@ TEST(Review, ReadsARecordThroughTheProgramsLoader) {
   EXPECT_TRUE(Has(run.out, "game.txt:5: move 3 White, 9 points\n  best ")) << run.out;
   EXPECT_TRUE(Has(run.out, "game.txt:14: move 6 Black")) << run.out;
   EXPECT_FALSE(Has(run.out, "summary")) << "one file reviewed: no summary unless asked";
+}
+
+// The lines file beside the record is held to the search: a row whose reply or win-% the search
+// does not bear out is named, with both.
+TEST(Review, WarnsWhereTheLinesFileDisagreesWithTheSearch) {
+  if (!EngineInstalled()) GTEST_SKIP() << "stockfish is not installed: review not tried";
+  const AuthorTest::ScratchFolder scratch;
+  AuthorTest::Write(scratch / "game.txt", AuthorTest::Slurp(Fixtures + "/game.txt"));
+  std::string lines = AuthorTest::Slurp(Fixtures + "/game.lines");
+  lines.replace(lines.find("W d4   -0.20   48.2 cxd5"), 24, "W d4   -0.20   48.2 Qa5+");
+  AuthorTest::Write(scratch / "game.lines", lines);
+  const auto run = Author("review --depth 6 --threads 2 game.txt", scratch);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Has(run.out,
+                  "  warning: the lines file answers d4 with Qa5+ (win 48.2), the search "
+                  "with cxd5"))
+      << run.out;
+  EXPECT_TRUE(Has(run.out, "  warning: the lines file answers Nf3 with cxd5 (win 0.0)")) << run.out;
 }
 
 TEST(Review, ShowsMateAsMovesToMateAndTheLinesInSan) {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "../unit/board_setup.h"
+#include "support/board_setup.h"
 #include "board/board.h"
 #include "board/render.h"
 #include "host/headless/runner.h"

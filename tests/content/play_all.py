@@ -10,7 +10,7 @@ def read_items(path):
     # The program's item reader: the text ends at a Ctrl-Z; items end at a comma, CR or a lone
     # LF (LF after CR is eaten with it); leading blanks skipped; quoted items run to the closing
     # quote and drop their LFs.
-    data = open(path, 'rb').read().decode('ascii').split('\x1a')[0]
+    data = open(path, 'rb').read().decode('latin-1').split('\x1a')[0]
     items, i, n = [], 0, len(data)
     while i < n:
         while i < n and data[i] in ' \t':

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "host/headless/runner.h"
@@ -164,6 +166,59 @@ TEST_F(PlayerFolder, AFolderThatCannotBeMadeIsReported) {
   std::string reason;
   EXPECT_FALSE(Host::RefreshPlayerFolder(data, player, reason));
   EXPECT_NE(reason.find("cannot make the folder"), std::string::npos) << reason;
+}
+
+// Copies of the game started at the same moment each refresh the player's folder: they take
+// turns, and every one of them starts.
+TEST_F(PlayerFolder, CopiesStartingAtOnceAllStart) {
+  const std::string shipped = QUORVELLAN_SOURCE_DIR "/data";
+  constexpr int Rounds = 10, Copies = 8;
+  int refused = 0;
+  for (int round = 1; round <= Rounds; ++round) {
+    const std::string into = player + std::to_string(round);
+    refused += Copies - Support::RunAtOnce(Copies, [&] {
+                 std::string reason;
+                 return Host::RefreshPlayerFolder(shipped, into, reason);
+               });
+    for (const fs::directory_entry& entry : fs::directory_iterator(into))
+      EXPECT_NE(entry.path().extension(), ".new") << entry.path();
+  }
+  EXPECT_EQ(refused, 0) << "of " << Rounds * Copies << " starts";
+}
+
+// A player's folder that cannot be written still plays while it holds the current games; when
+// it needs a new copy, the message gives the real reason.
+TEST_F(PlayerFolder, AReadOnlyFolderPlaysWhileItsGamesAreCurrent) {
+  ASSERT_TRUE(Refresh());
+  const fs::perms reach = fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                          fs::perms::others_exec;
+  for (const std::string& path : {folder.path, folder.path + "/home", data})
+    fs::permissions(path, reach, fs::perm_options::add);
+  fs::permissions(player, fs::perms::owner_write, fs::perm_options::remove);
+  const auto refresh = [&](std::string& reason) {
+    return Host::RefreshPlayerFolder(data, player, reason);
+  };
+  std::string reason;
+  EXPECT_TRUE(Support::RunUnprivileged(refresh, reason)) << reason;
+  folder.Write("data/hints.txt", "new hints");
+  EXPECT_FALSE(Support::RunUnprivileged(refresh, reason));
+  EXPECT_NE(reason.find(std::strerror(EACCES)), std::string::npos) << reason;
+  fs::permissions(player, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(Read("hints.txt"), "hints");
+}
+
+// Nothing in the player's folder is written through a link planted there, least of all the
+// temporary of a copy.
+TEST_F(PlayerFolder, ALinkPlantedAsTheTemporaryIsNotFollowed) {
+  ASSERT_TRUE(Refresh());
+  folder.Write("precious.txt", "precious");
+  fs::create_symlink(folder.path + "/precious.txt", player + "/hints.txt.new");
+  folder.Write("data/hints.txt", "new hints");
+  ASSERT_TRUE(Refresh());
+  EXPECT_EQ(folder.Read("precious.txt"), "precious");
+  EXPECT_EQ(Read("hints.txt"), "new hints");
+  EXPECT_FALSE(fs::is_symlink(player + "/hints.txt"));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(player + "/hints.txt.new")));
 }
 
 // Without a desktop the game must not fall back to an invisible screen and wait for keys that

@@ -11,7 +11,7 @@
 #include "host/i_dialog.h"
 #include "host/i_input.h"
 #include "host/i_mouse.h"
-#include "shell/program.h"
+#include "shell/unwind.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ struct Seen {
 
 Host::MouseRegisters PointerStatus() {
   Host::MouseRegisters r{3, 0, 0, 0};
-  Host::MouseInterrupt(r);
+  Host::MouseInterrupt(Host::MouseDevice(), r);
   return r;
 }
 
@@ -179,13 +179,14 @@ TEST_F(Runner, MouseDriverCases) {
   for (const DriverCase& c : cases) {
     ASSERT_TRUE(Load(c.script));
     std::uint16_t segment, offset;
-    Host::MouseVector(segment, offset);
+    Host::MouseVector(Host::MouseDevice(), segment, offset);
     EXPECT_EQ(segment == 0 && offset == 0, c.zeroVector) << c.script;
     if (!c.zeroVector) {
-      EXPECT_EQ(Host::MemoryByte(segment, offset) == 207, c.iretByte) << c.script;
+      EXPECT_EQ(Host::MemoryByte(Host::MouseDevice(), segment, offset) == 207, c.iretByte)
+          << c.script;
     }
     Host::MouseRegisters r{0, 0, 0, 0};
-    Host::MouseInterrupt(r);
+    Host::MouseInterrupt(Host::MouseDevice(), r);
     EXPECT_EQ(r.ax, c.resetAx) << c.script;
     EXPECT_EQ(r.bx, c.resetBx) << c.script;
   }
@@ -194,9 +195,9 @@ TEST_F(Runner, MouseDriverCases) {
 TEST_F(Runner, ShowAndHideReachTheDriver) {
   ASSERT_TRUE(Load(""));
   Host::MouseRegisters show{1, 0, 0, 0}, hide{2, 0, 0, 0};
-  Host::MouseInterrupt(show);
+  Host::MouseInterrupt(Host::MouseDevice(), show);
   EXPECT_TRUE(Headless::PointerShown);
-  Host::MouseInterrupt(hide);
+  Host::MouseInterrupt(Host::MouseDevice(), hide);
   EXPECT_FALSE(Headless::PointerShown);
 }
 

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "host/common/screen_text.h"
+#include "host/font.h"
 #include "host/headless/runner.h"
-#include "shell/font.h"
 #include "support/run.h"
 
 namespace {
@@ -26,7 +26,7 @@ class Snapshot : public ::testing::Test {
   void Glyph(int page, int row, int column, unsigned char code, int colour) {
     for (int y = 0; y < 14; ++y)
       for (int x = 0; x < 8; ++x)
-        if (Shell::FontGlyphs[code][y] & 0x80 >> x)
+        if (Host::FontGlyphs[code][y] & 0x80 >> x)
           screen->pages[page][(row - 1) * 14 + y][(column - 1) * 8 + x] = colour;
   }
   void Text(int page, int row, int column, const std::string& text, int colour) {
@@ -73,7 +73,7 @@ TEST_F(Snapshot, EachRowsColourIsThatOfMostOfItsText) {
 TEST_F(Snapshot, PrintableAsciiWinsWhereGlyphsCoincide) {
   for (int code = 128; code < 256; ++code) {
     for (int ascii = 33; ascii < 127; ++ascii) {
-      if (std::memcmp(Shell::FontGlyphs[code], Shell::FontGlyphs[ascii], 14) != 0) continue;
+      if (std::memcmp(Host::FontGlyphs[code], Host::FontGlyphs[ascii], 14) != 0) continue;
       Glyph(0, 1, 1, code, 15);
       EXPECT_EQ(Host::ReadBackText(*screen, 0)[0], std::string(1, ascii)) << code;
       Fill(0, 0, 0, 7, 13, 0);

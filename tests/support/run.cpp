@@ -122,4 +122,52 @@ int Session::Finish() {
   return status_;
 }
 
+bool RunUnprivileged(const std::function<bool(std::string& said)>& body, std::string& said) {
+  int told[2];
+  if (pipe(told) != 0) return false;
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    close(told[0]);
+    constexpr uid_t Nobody = 65534;
+    if (geteuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0)) _exit(125);
+    std::string text;
+    const bool done = body(text);
+    const bool sent = write(told[1], text.data(), text.size()) == ssize_t(text.size());
+    _exit(done && sent ? 0 : 1);
+  }
+  close(told[1]);
+  said.clear();
+  char buffer[4096];
+  for (ssize_t n; (n = read(told[0], buffer, sizeof buffer)) > 0;) said.append(buffer, n);
+  close(told[0]);
+  int raw = 0;
+  return child > 0 && waitpid(child, &raw, 0) == child && ExitStatus(raw) == 0;
+}
+
+int RunAtOnce(int copies, const std::function<bool()>& body) {
+  int start[2];
+  if (pipe(start) != 0) return 0;
+  std::fflush(nullptr);
+  std::vector<pid_t> children;
+  for (int i = 0; i < copies; ++i) {
+    const pid_t child = fork();
+    if (child == 0) {
+      close(start[1]);
+      char go;
+      const bool started = read(start[0], &go, 1) == 0;  // every copy wakes when the pipe closes
+      _exit(started && body() ? 0 : 1);
+    }
+    if (child > 0) children.push_back(child);
+  }
+  close(start[0]);
+  close(start[1]);
+  int succeeded = 0;
+  for (const pid_t child : children) {
+    int raw = 0;
+    succeeded += waitpid(child, &raw, 0) == child && ExitStatus(raw) == 0;
+  }
+  return succeeded;
+}
+
 }  // namespace Support

@@ -2,6 +2,7 @@
 // session that looks at a snapshot before it decides what to send next.
 #pragma once
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,14 @@ class RunFolder {
 
   std::string path;
 };
+
+// Runs the body in a child process, as a user without privileges when this one is root (root
+// writes into read-only folders): true when it returned true; what it put in `said` comes back.
+bool RunUnprivileged(const std::function<bool(std::string& said)>& body, std::string& said);
+
+// Runs the body in `copies` child processes that start it at the same moment; how many of them
+// returned true.
+int RunAtOnce(int copies, const std::function<bool()>& body);
 
 // The runner reading its script line by line from a pipe (`quorvellan-headless -`).
 class Session {

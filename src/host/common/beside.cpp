@@ -3,35 +3,52 @@
 #include <cstring>
 
 #include "host/common/screen_text.h"
-#include "panel/panel.h"
 
 namespace Host {
 
-int ShownWidth() { return ScreenWidth + (Panel::Shown() ? Panel::Width : 0); }
+namespace {
+SideSurface Side;
+}  // namespace
+
+void AttachSide(const SideSurface& side) { Side = side; }
+
+bool SideShown() { return Side.shown && Side.shown(); }
+
+void ShowSide(bool shown) {
+  if (Side.show) Side.show(shown);
+}
+
+bool OfferSideKey(const std::string& key, bool repeat) { return Side.key && Side.key(key, repeat); }
+
+bool OfferSideClick(int x, int y) { return SideShown() && Side.press && Side.press(x, y); }
+
+const SidePicture& CurrentSide() { return Side.picture(); }
+
+int ShownWidth() { return ScreenWidth + (SideShown() ? SideWidth : 0); }
 
 void ShownRow(const Screen& screen, int page, int y, std::uint8_t* row) {
   std::memcpy(row, screen.pages[page][y], ScreenWidth);
-  if (Panel::Shown()) std::memcpy(row + ScreenWidth, Panel::Current().pixels[y], Panel::Width);
+  if (SideShown()) std::memcpy(row + ScreenWidth, CurrentSide().pixels[y], SideWidth);
 }
 
 std::vector<std::string> ShownText(const Screen& screen, int page) {
   std::vector<std::string> rows = ReadBackText(screen, page);
-  if (!Panel::Shown()) return rows;
-  const std::vector<std::string> panel =
-      ReadBackCells(&Panel::Current().pixels[0][0], Panel::Width, Panel::Width / 8, 25);
+  if (!SideShown()) return rows;
+  const std::vector<std::string> side =
+      ReadBackCells(&CurrentSide().pixels[0][0], SideWidth, SideWidth / 8, 25);
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    if (panel[r].empty()) continue;
+    if (side[r].empty()) continue;
     // Columns are counted in characters: a Latin-1 letter takes two bytes of UTF-8.
     std::size_t characters = 0;
     for (unsigned char c : rows[r]) characters += (c & 0xC0) != 0x80;
-    rows[r] += std::string(80 - characters, ' ') + panel[r];
+    rows[r] += std::string(80 - characters, ' ') + side[r];
   }
   return rows;
 }
 
 std::uint64_t ShownVersion(const Screen& screen) {
-  if (!Panel::Shown()) return screen.version;
-  return std::uint64_t(Panel::Current().version) << 32 ^ screen.version ^ 1ull << 63;
+  if (!SideShown()) return screen.version;
+  return std::uint64_t(CurrentSide().version) << 32 ^ screen.version ^ 1ull << 63;
 }
 
 }  // namespace Host

@@ -1,4 +1,4 @@
-// What a host shows: the visible page and, while it is shown, the companion panel beside it.
+// What a host shows: the visible page and, while it is shown, the second surface beside it.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -8,14 +8,25 @@
 
 namespace Host {
 
-// The width in pixels of what is shown: 640, or 960 with the panel.
+// True while the program's second surface is shown.
+bool SideShown();
+// Shows or hides the second surface, as the program does it.
+void ShowSide(bool shown);
+// Offers a key to the second surface before the program gets it; true when the surface took it.
+bool OfferSideKey(const std::string& key, bool repeat);
+// Offers a left click or touch at a pixel of the second surface; true when the surface took it.
+bool OfferSideClick(int x, int y);
+// The second surface's picture as it stands; only while it is shown.
+const SidePicture& CurrentSide();
+
+// The width in pixels of what is shown: 640, or 960 with the second surface.
 int ShownWidth();
-// One row of pixels of what is shown, as colour indices: the page's row, then the panel's.
+// One row of pixels of what is shown, as colour indices: the page's row, then the side's.
 void ShownRow(const Screen& screen, int page, int y, std::uint8_t* row);
 // The text of what is shown, read back as the snapshots read it: 25 rows, each the page's row
-// followed, while the panel is shown, by the panel's row from column 81.
+// followed, while the side is shown, by its row from column 81.
 std::vector<std::string> ShownText(const Screen& screen, int page);
-// A number that changes whenever what is shown may have changed: the page or the panel.
+// A number that changes whenever what is shown may have changed: the page or the side.
 std::uint64_t ShownVersion(const Screen& screen);
 
 }  // namespace Host

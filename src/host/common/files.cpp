@@ -12,6 +12,11 @@
 
 namespace Host {
 
+bool IsBareName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of("/\\:") == std::string::npos;
+}
+
 namespace {
 
 constexpr int LockTries = 500, LockRetryMicroseconds = 10000;  // five seconds in all
@@ -21,9 +26,7 @@ std::set<std::string> heldLocks;  // names whose lock this process holds
 // Names come from data files (the catalogue names the records), so only bare names are allowed:
 // nothing may reach outside the current directory.
 bool IsBareName(const std::string& name, std::string& reason) {
-  const bool bare = !name.empty() && name != "." && name != ".." &&
-                    name.find_first_of("/\\") == std::string::npos &&
-                    name.find(':') == std::string::npos;
+  const bool bare = Host::IsBareName(name);
   if (!bare) reason = "not a file name of the current folder";
   return bare;
 }
@@ -121,28 +124,40 @@ void SyncFolder(const std::string& name = "") {
 // Called once a file has been replaced and when a lock is taken or released; a back-end whose
 // files live elsewhere (the browser's IndexedDB) defines its own. Elsewhere the file system is
 // shared by every copy, and the rename and the lock are enough.
-__attribute__((weak)) void FileReplaced(const std::string&) {}
-__attribute__((weak)) void FileLockTaken(const std::string&) {}
+__attribute__((weak)) bool FileReplaced(const std::string&, std::string&) { return true; }
+__attribute__((weak)) bool FileLockTaken(const std::string&, std::string&) { return true; }
 __attribute__((weak)) void FileLockReleased(const std::string&) {}
 
-bool ReadFile(const std::string& name, std::string& contents, std::string& reason) {
-  if (!IsBareName(name, reason)) return false;
+ReadResult ReadFileIfThere(const std::string& name, std::string& contents, std::string& reason) {
+  if (!IsBareName(name, reason)) return ReadResult::Failed;
   // O_NONBLOCK: opening a named pipe must not wait for a writer; it is refused once open.
   const int in = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (in < 0) return FailErrno(reason);
+  if (in < 0) {
+    const bool missing = errno == ENOENT;
+    FailErrno(reason);
+    return missing ? ReadResult::Missing : ReadResult::Failed;
+  }
   const bool read = ReadRegular(in, contents, reason);
   close(in);
-  return read;
+  return read ? ReadResult::Read : ReadResult::Failed;
 }
 
-bool ReplaceFile(const std::string& name, const std::string& contents, std::string& reason) {
+bool ReadFile(const std::string& name, std::string& contents, std::string& reason) {
+  return ReadFileIfThere(name, contents, reason) == ReadResult::Read;
+}
+
+namespace {
+
+// The file's own lock is taken unless `guarded`: this copy holds it, or a lock of a set of files.
+bool Replace(const std::string& name, const std::string& contents, bool guarded,
+             std::string& reason) {
   if (!IsBareName(name, reason)) return false;
   struct stat old;
   const bool exists = lstat(name.c_str(), &old) == 0;
   // A link may lead anywhere, even out of the folder: it is left as it is, and so is its target.
   if (exists && !S_ISREG(old.st_mode)) return Fail(reason, NotAFile(old.st_mode));
   FileLock lock;
-  if (!heldLocks.count(name) && !lock.Take(name, reason)) return false;
+  if (!guarded && !heldLocks.count(name) && !lock.Take(name, reason)) return false;
   // The new contents reach the disk before the rename makes them the file, and the folder's
   // new entry reaches it after: a power cut leaves either the old file or the new one whole.
   const std::string temporary = name + ".new";
@@ -153,8 +168,19 @@ bool ReplaceFile(const std::string& name, const std::string& contents, std::stri
     return false;
   }
   SyncFolder();
-  FileReplaced(name);
-  return true;
+  return FileReplaced(name, reason);
+}
+
+}  // namespace
+
+bool ReplaceFile(const std::string& name, const std::string& contents, std::string& reason) {
+  return Replace(name, contents, false, reason);
+}
+
+bool ReplaceFileUnder(const FileLock& lock, const std::string& name, const std::string& contents,
+                      std::string& reason) {
+  if (!lock.Held()) return Fail(reason, "the lock of its files is not held");
+  return Replace(name, contents, true, reason);
 }
 
 // Nothing but this copy writes the new file's name, so a temporary found beside it is left from
@@ -171,8 +197,7 @@ bool CreateFile(const std::string& name, const std::string& contents, std::strin
     return false;
   }
   SyncFolder(name);
-  FileReplaced(name);
-  return true;
+  return FileReplaced(name, reason);
 }
 
 bool MakeFolder(const std::string& name, std::string& reason) {
@@ -212,10 +237,13 @@ bool FileLock::Take(const std::string& name, std::string& reason) {
     }
     usleep(LockRetryMicroseconds);
   }
+  if (!FileLockTaken(name, reason)) {
+    close(fd);
+    return false;
+  }
   handle_ = fd;
   name_ = name;
   heldLocks.insert(name);
-  FileLockTaken(name);
   return true;
 }
 

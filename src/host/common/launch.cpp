@@ -1,22 +1,26 @@
 #include "host/common/launch.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <system_error>
+
+#include "host/i_files.h"
+#include "host/play_files.h"
 
 namespace fs = std::filesystem;
 
 namespace Host {
 
 namespace {
-
-const char* const Catalogue = "rategame.txt";
-const char* const FameFile = "fame.txt";
 
 bool IsFile(const fs::path& path) {
   std::error_code ignored;
@@ -142,31 +146,73 @@ std::string PlayerFolder(const char* dataHome, const char* home) {
 
 std::string InstalledDataFolder(const std::string& executable) {
   for (const std::string& folder : DataFolderCandidates(executable))
-    if (IsFile(fs::path(folder) / Catalogue)) return folder;
+    if (IsFile(fs::path(folder) / CatalogueFile)) return folder;
   return "";
 }
+
+namespace {
+
+bool ReadShipped(const fs::path& path, std::string& contents) {
+  std::ifstream in(path, std::ios::binary);
+  contents.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad() && in.is_open();
+}
+
+// Whether the name is taken in the current folder, even by a link.
+bool Exists(const char* name) {
+  struct stat info;
+  return lstat(name, &info) == 0;
+}
+
+// Whether the current folder holds the file with these contents already.
+bool Holds(const std::string& name, const std::string& contents) {
+  std::string held, ignored;
+  return ReadFile(name, held, ignored) && held == contents;
+}
+
+// Copies the shipped files that the current folder lacks or holds otherwise, under one lock for
+// them all, each replaced as every file is (a temporary of its own, renamed over the old copy):
+// copies starting at once take turns, a start cut short leaves the old copies whole, and a
+// folder that holds the current files already is only read, so it plays even when read-only.
+bool CopyShipped(const std::vector<fs::path>& shipped, std::string& reason) {
+  FileLock lock;
+  for (const fs::path& source : shipped) {
+    const std::string name = source.filename().string();
+    std::string contents;
+    if (!ReadShipped(source, contents))
+      return reason = "cannot read \"" + source.string() + "\": " + std::strerror(errno), false;
+    const bool fame = name == FameFile;  // copied only into a folder without the player's scores
+    if (fame ? Exists(FameFile) : Holds(name, contents)) continue;
+    if (!lock.Held() && !lock.Take(CatalogueFile, reason)) return false;
+    if (fame && Exists(FameFile)) continue;  // made meanwhile by a copy that started with this one
+    if (!ReplaceFileUnder(lock, name, contents, reason)) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 bool RefreshPlayerFolder(const std::string& data, const std::string& folder, std::string& reason) {
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) return reason = "cannot make the folder \"" + folder + "\": " + ec.message(), false;
-  fs::directory_iterator entries(data, ec);
+  std::vector<fs::path> shipped;
+  for (fs::directory_iterator entry(data, ec), end; !ec && entry != end; entry.increment(ec))
+    if (entry->is_regular_file()) shipped.push_back(entry->path());
   if (ec) return reason = "cannot read the folder \"" + data + "\": " + ec.message(), false;
-  for (const fs::directory_entry& entry : entries) {
-    if (!entry.is_regular_file(ec)) continue;
-    const fs::path name = entry.path().filename();
-    const fs::path target = fs::path(folder) / name;
-    if (name == FameFile && fs::exists(fs::symlink_status(target, ec))) continue;
-    // Written beside the copy and renamed over it: an interrupted start leaves the old copy whole.
-    const fs::path temporary = target.string() + ".new";
-    if (!fs::copy_file(entry.path(), temporary, fs::copy_options::overwrite_existing, ec) ||
-        (fs::rename(temporary, target, ec), ec)) {
-      fs::remove(temporary, ec);
-      return reason = "cannot copy \"" + entry.path().string() + "\" into \"" + folder +
-                      "\": " + ec.message(),
-             false;
-    }
+  const int here = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (here < 0 || chdir(folder.c_str()) != 0) {
+    reason = "cannot enter the folder \"" + folder + "\": " + std::strerror(errno);
+    if (here >= 0) close(here);
+    return false;
   }
+  std::string why;
+  const bool copied = CopyShipped(shipped, why);
+  const bool back = fchdir(here) == 0;
+  close(here);
+  if (!copied)
+    return reason = "cannot copy the shipped games into \"" + folder + "\": " + why, false;
+  if (!back) return reason = "cannot go back to the folder it started in", false;
   return true;
 }
 
@@ -193,7 +239,7 @@ int ReadCommandLine(int argc, char** argv, const ProgramInfo& program, Launch& l
 
 bool EnterPlayFolder(const Launch& launch, const ProgramInfo& program) {
   const FolderChoice choice =
-      ChoosePlayFolder(launch.folder, IsFile(Catalogue), program.playerFolder,
+      ChoosePlayFolder(launch.folder, IsFile(CatalogueFile), program.playerFolder,
                        std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   if (choice.kind == FolderKind::Current) return true;
   if (choice.kind == FolderKind::Player) {

@@ -1,5 +1,5 @@
 // Interrupt 33h answered the same way on every host; only the pointer differs.
-#include "host/common/mouse_driver.h"
+#include "host/i_mouse.h"
 
 namespace Host {
 
@@ -10,20 +10,20 @@ constexpr std::uint16_t DriverSegment = 0xC800, DriverOffset = 0x0100;
 constexpr std::uint8_t Iret = 207, JumpShort = 0xEB;
 }  // namespace
 
-void MouseVector(std::uint16_t& segment, std::uint16_t& offset) {
-  const bool absent = MouseDriverKind() == DriverKind::Absent;
+void MouseVector(const PointerDevice& device, std::uint16_t& segment, std::uint16_t& offset) {
+  const bool absent = device.kind == DriverKind::Absent;
   segment = absent ? 0 : DriverSegment;
   offset = absent ? 0 : DriverOffset;
 }
 
-std::uint8_t MemoryByte(std::uint16_t segment, std::uint16_t offset) {
+std::uint8_t MemoryByte(const PointerDevice& device, std::uint16_t segment, std::uint16_t offset) {
   if (segment != DriverSegment || offset != DriverOffset) return 0;
-  return MouseDriverKind() == DriverKind::Iret ? Iret : JumpShort;
+  return device.kind == DriverKind::Iret ? Iret : JumpShort;
 }
 
-void MouseInterrupt(MouseRegisters& r) {
-  OnMouseCall();
-  const DriverKind kind = MouseDriverKind();
+void MouseInterrupt(const PointerDevice& device, MouseRegisters& r) {
+  if (device.called) device.called();
+  const DriverKind kind = device.kind;
   // Without a driver the interrupt returns at once through the IRET.
   if (kind == DriverKind::Absent || kind == DriverKind::Iret) return;
   switch (r.ax) {
@@ -32,13 +32,13 @@ void MouseInterrupt(MouseRegisters& r) {
       r.bx = kind == DriverKind::Refuses ? 0 : 2;
       break;
     case 1:
-      SetPointerShown(true);
+      device.show(true);
       break;
     case 2:
-      SetPointerShown(false);
+      device.show(false);
       break;
     case 3:
-      ReportPointer(r);
+      device.report(r);
       break;
     default:
       break;

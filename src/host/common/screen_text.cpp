@@ -5,7 +5,7 @@
 #include <cstring>
 #include <map>
 
-#include "shell/font.h"
+#include "host/font.h"
 
 namespace Host {
 
@@ -20,7 +20,7 @@ const std::map<Bitmap, int>& GlyphCodes() {
   if (!codes.empty()) return codes;
   auto add = [](int code) {
     Bitmap bitmap;
-    std::memcpy(bitmap.data(), Shell::FontGlyphs[code], CellHeight);
+    std::memcpy(bitmap.data(), FontGlyphs[code], CellHeight);
     codes.emplace(bitmap, code);
   };
   for (int code = 32; code < 127; ++code) add(code);

@@ -1,19 +1,12 @@
 // A stand-in for the mouse driver: present, absent, an IRET vector, or a refusing reset; the
 // pointer moves and clicks as the script says.
-#include "host/common/mouse_driver.h"
 #include "host/headless/runner.h"
 
 namespace Host {
 
-DriverKind MouseDriverKind() { return Headless::Mouse; }
+namespace {
 
-// Every call costs a tick of the virtual clock, so a busy poll of the mouse lets time pass.
-void OnMouseCall() {
-  ++Headless::DriverCalls;
-  Headless::Tick();
-}
-
-void SetPointerShown(bool shown) { Headless::PointerShown = shown; }
+void ShowPointer(bool shown) { Headless::PointerShown = shown; }
 
 void ReportPointer(MouseRegisters& r) {
   using namespace Headless;
@@ -31,5 +24,15 @@ void ReportPointer(MouseRegisters& r) {
   r.cx = static_cast<std::int16_t>(PointerX);
   r.dx = static_cast<std::int16_t>(PointerY);
 }
+
+// Every call costs a tick of the virtual clock, so a busy poll of the mouse lets time pass.
+void Called() {
+  ++Headless::DriverCalls;
+  Headless::Tick();
+}
+
+}  // namespace
+
+PointerDevice MouseDevice() { return {Headless::Mouse, Called, ShowPointer, ReportPointer}; }
 
 }  // namespace Host

@@ -4,11 +4,12 @@
 #include <algorithm>
 #include <iostream>
 
-#include "panel/panel.h"
-#include "shell/program.h"
+#include "host/common/beside.h"
+#include "host/i_system.h"
 
 namespace Headless {
 
+HostedProgram Hosted;
 MouseMode Mouse;
 bool AnswerYes;
 long ClockHundredths;
@@ -38,7 +39,7 @@ const char* const Me = "quorvellan-headless: ";
 
 void Fail(int status, const std::string& message) {
   std::cerr << Me << message << '\n';
-  if (!Preparing) Shell::EndProgram(status);
+  if (!Preparing) Host::Quit(status);
   Broken = true;
 }
 
@@ -46,14 +47,14 @@ void Fail(int status, const std::string& message) {
 // in memory whole.
 constexpr std::size_t MaxLineLength = 1 << 16;
 
-std::vector<std::string> ProgramFiles;  // read at the first snapshot of a script
+std::vector<std::string> ProgramFiles;  // asked for at the first snapshot of a script
 bool ProgramFilesRead;
 
 // A snapshot must never take the place of a file the program reads or writes (`snap fame` would
 // put the screen's text in fame.txt): "" when it does not, else what it would overwrite.
 std::string ProgramFileOverwritten(const Step& step) {
   if (step.op != Op::Snap) return "";
-  if (!ProgramFilesRead) ProgramFiles = Shell::ProgramFiles();
+  if (!ProgramFilesRead && Hosted.files) ProgramFiles = Hosted.files();
   ProgramFilesRead = true;
   for (const char* suffix : {".png", ".txt", ".png.tmp", ".txt.tmp"}) {
     const std::string file = step.text + suffix;
@@ -130,7 +131,7 @@ bool ApplySetting(const Step& step) {
       Date = step.text;
       return true;
     case Op::Panel:  // as F2 would: shown or hidden, and remembered in the play folder
-      Panel::Show(step.yes);
+      Host::ShowSide(step.yes);
       return true;
     default:
       return false;
@@ -243,9 +244,13 @@ void DeliverInput() {
       case Op::Release:
         Fail(2, "script line " + std::to_string(step.line) + ": release without a hold");
         return;
-      case Op::Key:
+      case Op::Key:  // the panel's keys are the host's, as in the game
+        if (Host::OfferSideKey(step.text, false)) continue;
         Keys.push_back(step.text);
         return;
+      case Op::PanelClick:  // on the shown panel, never the program's: the wait goes on
+        Host::OfferSideClick(step.x, step.y);
+        continue;
       default:
         Press(step);
         if (!MouseActions.empty()) return;
@@ -264,7 +269,7 @@ void Tick() {
 
 int RunScript() {
   if (!ReadSettings()) return 2;
-  return Shell::RunProgram();
+  return Hosted.run();
 }
 
 void ResetHost() {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "host/common/launch.h"
-#include "host/common/mouse_driver.h"
+#include "host/i_mouse.h"
 #include "host/i_video.h"
 
 namespace Headless {
@@ -24,7 +24,8 @@ enum class Op {
   RightClick,
   Early,
   Snap,
-  Panel
+  Panel,
+  PanelClick
 };
 using MouseMode = Host::DriverKind;  // the script's names in this order
 
@@ -47,6 +48,14 @@ struct MouseAction {
 
 constexpr long DayHundredths = 8640000;
 constexpr long WatchdogLimit = 360000;  // an hour of 0.01 s steps without an input wait
+
+// What the runner runs: the program to its end, giving its exit status, and the files of the play
+// folder it reads and writes, which no snapshot may take the place of. Set before a script runs.
+struct HostedProgram {
+  int (*run)();
+  std::vector<std::string> (*files)();
+};
+extern HostedProgram Hosted;
 
 // Settings of the run.
 extern MouseMode Mouse;

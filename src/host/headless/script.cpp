@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <string_view>
 
+#include "host/common/text.h"
 #include "host/headless/runner.h"
+#include "host/i_files.h"
 
 namespace Headless {
 
@@ -49,12 +51,6 @@ std::string StripComment(const std::string& line) {
   return line;
 }
 
-std::string Trim(const std::string& s) {
-  const auto first = s.find_first_not_of(" \t\r");
-  if (first == std::string::npos) return "";
-  return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
-}
-
 // The words of a line, split at blanks and tabs.
 std::vector<std::string> Words(const std::string& text) {
   std::vector<std::string> words;
@@ -73,7 +69,8 @@ bool WholeNumber(const std::string& word, int& value) {
   return problem == std::errc() && end == last;
 }
 
-bool ReadPoint(const std::vector<std::string>& words, Step& step, std::string& error) {
+bool ReadPoint(const std::vector<std::string>& words, const std::string&, Step& step,
+               std::string& error) {
   if (words.size() != 3 || !WholeNumber(words[1], step.x) || !WholeNumber(words[2], step.y)) {
     error = "expects two whole numbers X Y";
     return false;
@@ -111,99 +108,106 @@ bool IsDate(const std::string& text) {
   return month >= 1 && month <= 12 && day >= 1 && day <= 31;
 }
 
-bool IsBareName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." &&
-         name.find_first_of("/\\:") == std::string::npos;
+using WordList = std::vector<std::string>;
+
+bool Refuse(std::string& error, const std::string& why) {
+  error = why;
+  return false;
 }
 
-bool ParseCommand(const std::vector<std::string>& words, const std::string& argument,
-                  std::vector<Step>& steps, std::string& error) {
-  const std::string_view command = words[0];
-  Step step;
-  if (command == "mouse") {
-    const char* modes[] = {"present", "absent", "iret", "refuses"};
-    step.op = Op::Mouse;
-    for (int i = 0; i < 4; ++i)
-      if (argument == modes[i]) {
-        step.mouse = static_cast<MouseMode>(i);
-        steps.push_back(step);
-        return true;
-      }
-    error = "mouse expects present, absent, iret or refuses";
-    return false;
-  }
-  if (command == "answer") {
-    if (argument != "yes" && argument != "no") {
-      error = "answer expects yes or no";
-      return false;
-    }
-    step.op = Op::Answer;
-    step.yes = argument == "yes";
-  } else if (command == "panel") {
-    if (argument != "on" && argument != "off") {
-      error = "panel expects on or off";
-      return false;
-    }
-    step.op = Op::Panel;
-    step.yes = argument == "on";
-  } else if (command == "clock") {
-    step.op = Op::Clock;
-    if (!ReadTime(argument, step.x)) {
-      error = "clock expects HH:MM:SS.ss";
-      return false;
-    }
-  } else if (command == "date") {
-    step.op = Op::Date;
-    step.text = argument;
-    if (!IsDate(argument)) {
-      error = "date expects MM-DD-YYYY";
-      return false;
-    }
-  } else if (command == "key") {
-    step.text = KeyText(argument);
-    if (step.text.empty()) {
-      error = "unknown key \"" + argument + "\"";
-      return false;
-    }
-  } else if (command == "type" || command == "early") {
-    std::string codes;
-    if (argument.empty() || !Latin1(argument, codes)) {
-      error = words[0] + " expects a text of printable characters";
-      return false;
-    }
-    if (command == "early") {
-      step.op = Op::Early;
-      step.text = codes;
-    } else {
-      for (char c : codes) {
-        step.text = std::string(1, c);
-        steps.push_back(step);
-      }
+// Each command reads its words into the step it gives.
+bool ReadMouse(const WordList&, const std::string& argument, Step& step, std::string& error) {
+  const char* modes[] = {"present", "absent", "iret", "refuses"};
+  for (int i = 0; i < 4; ++i)
+    if (argument == modes[i]) {
+      step.mouse = static_cast<MouseMode>(i);
       return true;
     }
-  } else if (command == "click" || command == "hold" || command == "release" ||
-             command == "rclick") {
-    step.op = command == "click"     ? Op::Click
-              : command == "hold"    ? Op::Hold
-              : command == "release" ? Op::Release
-                                     : Op::RightClick;
-    if (!ReadPoint(words, step, error)) return false;
-  } else if (command == "snap") {
-    step.op = Op::Snap;
-    step.text = words.size() > 1 ? words[1] : "";
-    const std::string page = words.size() > 2 ? words[2] : "";
-    if (!IsBareName(step.text) || words.size() > 3 ||
-        (!page.empty() && page != "0" && page != "1")) {
-      error = "snap expects a bare file name and an optional page 0 or 1";
-      return false;
+  return Refuse(error, "mouse expects present, absent, iret or refuses");
+}
+
+bool ReadAnswer(const WordList&, const std::string& argument, Step& step, std::string& error) {
+  step.yes = argument == "yes";
+  return argument == "yes" || argument == "no" || Refuse(error, "answer expects yes or no");
+}
+
+bool ReadPanelClick(const WordList& words, Step& step, std::string& error) {
+  step.op = Op::PanelClick;
+  return (words.size() == 4 && WholeNumber(words[2], step.x) && WholeNumber(words[3], step.y) &&
+          step.x >= 0 && step.x < Host::SideWidth && step.y >= 0 && step.y < Host::ScreenHeight) ||
+         Refuse(error, "panel click expects X Y within the 320 x 350 panel");
+}
+
+bool ReadPanel(const WordList& words, const std::string& argument, Step& step, std::string& error) {
+  if (words.size() > 1 && words[1] == "click") return ReadPanelClick(words, step, error);
+  step.yes = argument == "on";
+  return argument == "on" || argument == "off" || Refuse(error, "panel expects on or off");
+}
+
+bool ReadClock(const WordList&, const std::string& argument, Step& step, std::string& error) {
+  return ReadTime(argument, step.x) || Refuse(error, "clock expects HH:MM:SS.ss");
+}
+
+bool ReadDate(const WordList&, const std::string& argument, Step& step, std::string& error) {
+  step.text = argument;
+  return IsDate(argument) || Refuse(error, "date expects MM-DD-YYYY");
+}
+
+bool ReadKey(const WordList&, const std::string& argument, Step& step, std::string& error) {
+  step.text = KeyText(argument);
+  return !step.text.empty() || Refuse(error, "unknown key \"" + argument + "\"");
+}
+
+bool ReadTyped(const WordList& words, const std::string& argument, Step& step, std::string& error) {
+  return (!argument.empty() && Latin1(argument, step.text)) ||
+         Refuse(error, words[0] + " expects a text of printable characters");
+}
+
+bool ReadSnap(const WordList& words, const std::string&, Step& step, std::string& error) {
+  step.text = words.size() > 1 ? words[1] : "";
+  const std::string page = words.size() > 2 ? words[2] : "";
+  step.page = page.empty() ? -1 : page[0] - '0';
+  return (Host::IsBareName(step.text) && words.size() <= 3 &&
+          (page.empty() || page == "0" || page == "1")) ||
+         Refuse(error, "snap expects a bare file name and an optional page 0 or 1");
+}
+
+struct Command {
+  const char* name;
+  Op op;
+  bool (*read)(const WordList& words, const std::string& argument, Step& step, std::string& error);
+  bool perCharacter;  // one step for each character of the step's text
+};
+
+const Command Commands[] = {
+    {"mouse", Op::Mouse, ReadMouse, false},     {"answer", Op::Answer, ReadAnswer, false},
+    {"panel", Op::Panel, ReadPanel, false},     {"clock", Op::Clock, ReadClock, false},
+    {"date", Op::Date, ReadDate, false},        {"key", Op::Key, ReadKey, false},
+    {"type", Op::Key, ReadTyped, true},         {"early", Op::Early, ReadTyped, false},
+    {"click", Op::Click, ReadPoint, false},     {"hold", Op::Hold, ReadPoint, false},
+    {"release", Op::Release, ReadPoint, false}, {"rclick", Op::RightClick, ReadPoint, false},
+    {"snap", Op::Snap, ReadSnap, false},
+};
+
+bool ParseCommand(const WordList& words, const std::string& argument, std::vector<Step>& steps,
+                  std::string& error) {
+  for (const Command& command : Commands) {
+    if (words[0] != command.name) continue;
+    Step step;
+    step.op = command.op;
+    if (!command.read(words, argument, step, error)) return false;
+    if (!command.perCharacter) {
+      steps.push_back(step);
+      return true;
     }
-    step.page = page.empty() ? -1 : page[0] - '0';
-  } else {
-    error = "unknown command \"" + words[0] + "\"";
-    return false;
+    const std::string typed = step.text;
+    for (char c : typed) {
+      step.text = std::string(1, c);
+      steps.push_back(step);
+    }
+    return true;
   }
-  steps.push_back(step);
-  return true;
+  return Refuse(error, "unknown command \"" + words[0] + "\"");
 }
 
 }  // namespace
@@ -216,10 +220,10 @@ std::string KeyText(const std::string& name) {
 }
 
 bool ParseLine(const std::string& line, std::vector<Step>& steps, std::string& error) {
-  const std::string text = Trim(StripComment(line));
+  const std::string text = Host::Trimmed(StripComment(line), " \t\r");
   if (text.empty()) return true;
   const std::vector<std::string> words = Words(text);
-  const std::string argument = Trim(text.substr(words[0].size()));
+  const std::string argument = Host::Trimmed(text.substr(words[0].size()), " \t\r");
   return ParseCommand(words, argument, steps, error);
 }
 

@@ -1,6 +1,6 @@
 // quorvellan: the game in a desktop window.
+#include "app/program.h"
 #include "host/sdl/sdl_host.h"
-#include "shell/program.h"
 
 int main(int argc, char** argv) {
   Host::Launch launch;
@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
   if (!SdlHost::OpenDisplay()) return 1;
   SdlHost::StartFullScreen = launch.fullScreen;
   SdlHost::WindowScale = launch.scale;
-  const int status = Host::EnterPlayFolder(launch, SdlHost::Program) ? Shell::RunProgram() : 1;
+  const int status = Host::EnterPlayFolder(launch, SdlHost::Program) ? App::RunProgram() : 1;
   SdlHost::Close();
   return status;
 }

@@ -1,5 +1,5 @@
 // The desktop's pointer as a mouse driver on interrupt 33h: always present, two buttons.
-#include "host/common/mouse_driver.h"
+#include "host/i_mouse.h"
 #include "host/sdl/sdl_host.h"
 
 namespace SdlHost {
@@ -8,11 +8,9 @@ int PointerX, PointerY, ButtonsDown, ButtonsLatched;
 
 namespace Host {
 
-DriverKind MouseDriverKind() { return DriverKind::Present; }
+namespace {
 
-void OnMouseCall() {}
-
-void SetPointerShown(bool shown) { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
+void ShowPointer(bool shown) { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
 
 void ReportPointer(MouseRegisters& r) {
   SdlHost::Pump();
@@ -21,5 +19,9 @@ void ReportPointer(MouseRegisters& r) {
   r.cx = static_cast<std::int16_t>(SdlHost::PointerX);
   r.dx = static_cast<std::int16_t>(SdlHost::PointerY);
 }
+
+}  // namespace
+
+PointerDevice MouseDevice() { return {DriverKind::Present, nullptr, ShowPointer, ReportPointer}; }
 
 }  // namespace Host

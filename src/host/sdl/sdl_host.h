@@ -42,11 +42,14 @@ void PresentIfDue();
 int IdleBudget(int ms);
 // The view rectangle in renderer output pixels, and the output to window scale.
 Host::ViewRect View();
-// A window position (in window coordinates) as a page pixel; false when it is over the panel
+// A window position (in window coordinates) as a page pixel; false when it is over the side
 // (the pixel is then the page's right-hand edge).
 bool WindowToPage(int x, int y, int& pageX, int& pageY);
-// F2: shows or hides the companion panel; a window grows or shrinks to keep its scale.
-void TogglePanel();
+// Offers a key to the program's second surface; true when it took it. A window grows or shrinks
+// to keep its scale when the side appears or goes.
+bool OfferSide(const std::string& key, bool repeat);
+// Fits the window to what is shown after the side appeared or went; `before`, the width shown.
+void FitWindowToSide(int before);
 // Switches between a window and desktop full screen.
 void ToggleFullScreen();
 

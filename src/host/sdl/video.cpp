@@ -1,13 +1,12 @@
 // The desktop window: the visible page scaled up crisply at 4:3, with the companion panel
-// beside it while it is shown, drawn when either changes.
+// (the program's second surface) beside it while it is shown, drawn when either changes.
 #include <algorithm>
 #include <iostream>
 #include <vector>
 
 #include "host/common/beside.h"
+#include "host/i_system.h"
 #include "host/sdl/sdl_host.h"
-#include "panel/panel.h"
-#include "shell/program.h"
 
 namespace SdlHost {
 
@@ -21,11 +20,12 @@ SDL_Texture* Intermediate;  // what is shown scaled up by whole numbers, nearest
 int IntermediateSx, IntermediateSy, IntermediateWidth;
 const Host::Screen* Shown;
 std::uint64_t ShownVersion;
-constexpr int PageTextureWidth = Host::ScreenWidth + Panel::Width;
+constexpr int PageTextureWidth = Host::ScreenWidth + Host::SideWidth;
 // A window that has been shown, uncovered or resized is drawn at its next frames whatever the
 // version says: at the first, its drawable may not have caught up with the window system yet.
 constexpr int RedrawFrames = 3;
 int StaleFrames = RedrawFrames;
+int SideX = 0;  // the pointer's x on the side surface, where it is over it
 Uint32 LastPresent;
 Uint32 FrameMs = 16;
 
@@ -89,7 +89,7 @@ void Present() {
 }
 
 void HandleWindowEvent(const SDL_WindowEvent& event) {
-  if (event.event == SDL_WINDOWEVENT_CLOSE) Shell::EndProgram(0);
+  if (event.event == SDL_WINDOWEVENT_CLOSE) Host::Quit(0);
   if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED)
     StaleFrames = RedrawFrames;
 }
@@ -101,18 +101,17 @@ void HandleKey(const SDL_KeyboardEvent& event) {
     if (!event.repeat) ToggleFullScreen();
     return;
   }
-  if (key == SDLK_F2) {  // the panel's key: it never reaches the program
-    if (!event.repeat) TogglePanel();
-    return;
-  }
   const std::string text = SpecialKeyText(key, event.keysym.mod);
-  if (!text.empty()) Keys.push_back(text);
+  if (!text.empty() && !OfferSide(text, event.repeat)) Keys.push_back(text);
 }
 
 // A press on the panel is not the program's: only its release is taken.
 void HandleButton(const SDL_MouseButtonEvent& event) {
   const int bit = event.button == SDL_BUTTON_LEFT ? 1 : event.button == SDL_BUTTON_RIGHT ? 2 : 0;
   const bool onPage = WindowToPage(event.x, event.y, PointerX, PointerY);
+  if (event.type == SDL_MOUSEBUTTONDOWN && !onPage && bit == 1 &&
+      Host::OfferSideClick(SideX, PointerY))
+    StaleFrames = RedrawFrames;
   if (event.type == SDL_MOUSEBUTTONDOWN && onPage) {
     ButtonsDown |= bit;
     ButtonsLatched |= bit;
@@ -124,7 +123,7 @@ void HandleButton(const SDL_MouseButtonEvent& event) {
 void Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
-      Shell::EndProgram(0);
+      Host::Quit(0);
     case SDL_WINDOWEVENT:
       HandleWindowEvent(event.window);
       break;
@@ -133,7 +132,7 @@ void Handle(const SDL_Event& event) {
       break;
     case SDL_TEXTINPUT: {
       const std::string text = TypedKeyText(event.text.text);
-      if (!text.empty()) Keys.push_back(text);
+      if (!text.empty() && !OfferSide(text, false)) Keys.push_back(text);
       break;
     }
     case SDL_MOUSEMOTION:
@@ -216,17 +215,23 @@ bool WindowToPage(int x, int y, int& pageX, int& pageY) {
   Host::ViewToPage(View(), x * outputW / std::max(windowW, 1), y * outputH / std::max(windowH, 1),
                    pageX, pageY, Host::ShownWidth());
   const bool onPage = pageX < Host::ScreenWidth;
+  SideX = pageX - Host::ScreenWidth;
   pageX = std::min(pageX, Host::ScreenWidth - 1);
   return onPage;
 }
 
-// Hiding the panel gives the window back the size it had before the panel was shown, unless it
-// has been resized since.
-void TogglePanel() {
-  static int sizeBefore[2], sizeGrown[2];
+bool OfferSide(const std::string& key, bool repeat) {
   const int before = Host::ShownWidth();
-  Panel::Toggle();
+  if (!Host::OfferSideKey(key, repeat)) return false;
   StaleFrames = RedrawFrames;
+  if (Host::ShownWidth() != before) FitWindowToSide(before);
+  return true;
+}
+
+// Hiding the side gives the window back the size it had before the side was shown, unless it
+// has been resized since.
+void FitWindowToSide(int before) {
+  static int sizeBefore[2], sizeGrown[2];
   if (!Window) return;
   const Uint32 flags = SDL_GetWindowFlags(Window);
   if (flags & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED))
@@ -236,9 +241,9 @@ void TogglePanel() {
   int w, h, newW, newH;
   SDL_GetWindowSize(Window, &w, &h);
   Host::ResizedWindow(w, h, before, Host::ShownWidth(), desktop.w, desktop.h, newW, newH);
-  if (!Panel::Shown() && w == sizeGrown[0] && h == sizeGrown[1])
+  if (!Host::SideShown() && w == sizeGrown[0] && h == sizeGrown[1])
     newW = sizeBefore[0], newH = sizeBefore[1];
-  if (Panel::Shown()) {
+  if (Host::SideShown()) {
     sizeBefore[0] = w, sizeBefore[1] = h;
     sizeGrown[0] = newW, sizeGrown[1] = newH;
   }
@@ -269,7 +274,7 @@ namespace Host {
 void AttachScreen(const Screen* screen) {
   if (!SdlHost::OpenWindow()) {
     std::cerr << "Quorvellan: cannot open a window: " << SDL_GetError() << '\n';
-    Shell::EndProgram(1);
+    Host::Quit(1);
   }
   SdlHost::Shown = screen;
   SdlHost::StaleFrames = SdlHost::RedrawFrames;

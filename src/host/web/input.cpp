@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "host/common/beside.h"
 #include "host/i_input.h"
 #include "host/web/web.h"
 
@@ -27,11 +28,16 @@ void InputWaitBegins() {
 
 void InputWaitReady() { WaitReady(); }
 
+// The panel's keys (F3, F4 and F5 while it is shown) are offered to it first, as on the desktop.
 std::string NextKey() {
-  const int codes = TakeKey();
-  if (codes < 0) return "";
-  if (codes & 0x10000) return std::string(1, '\0') + static_cast<char>(codes & 0xFF);
-  return std::string(1, static_cast<char>(codes));
+  for (;;) {
+    const int codes = TakeKey();
+    if (codes < 0) return "";
+    const std::string key = codes & 0x10000 ? std::string(1, '\0') + static_cast<char>(codes & 0xFF)
+                                            : std::string(1, static_cast<char>(codes));
+    if (!OfferSideKey(key, false)) return key;
+    PresentIfChanged();
+  }
 }
 
 // The page is drawn first: while the program sleeps the browser shows it.

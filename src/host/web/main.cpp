@@ -1,15 +1,22 @@
 #include <emscripten.h>
 
-#include "shell/program.h"
+#include "app/program.h"
 
 namespace {
 // The shipped files come bundled in /bundle; the player's folder /play lives in IndexedDB, so
-// fame.txt survives reloads. Games and documents are refreshed at every start, fame.txt only
-// copied when the player has none yet.
+// fame.txt survives reloads. Games and documents are copied into memory at every start, fame.txt
+// only when the player has none yet. Nothing is written to IndexedDB here: only the files the
+// program saves go there, one by one (files.cpp), so a tab starting while another saves cannot
+// put an older copy back.
 // clang-format off
 EM_ASYNC_JS(void, PreparePlayFolder, (), {
   FS.mkdir('/play');
-  FS.mount(IDBFS, {}, '/play');
+  // An fsync in emscripten's file system writes the whole mount to IndexedDB: here it writes
+  // nothing, for files.cpp saves each file by itself once it is renamed into place.
+  const PlayFS = Object.assign({}, IDBFS, {
+    syncfs: (mount, populate, done) => (populate ? IDBFS.syncfs(mount, true, done) : done(null)),
+  });
+  FS.mount(PlayFS, {}, '/play');
   await new Promise((resolve) => FS.syncfs(true, () => resolve()));
   for (const name of FS.readdir('/bundle')) {
     if (name === '.' || name === '..') continue;
@@ -17,7 +24,6 @@ EM_ASYNC_JS(void, PreparePlayFolder, (), {
     FS.writeFile('/play/' + name, FS.readFile('/bundle/' + name));
   }
   FS.chdir('/play');
-  await new Promise((resolve) => FS.syncfs(false, () => resolve()));
   Module.qv.attach();
 });
 
@@ -29,7 +35,7 @@ EM_JS(int, RestartRequested, (), { return Module.qv.takeRestart() ? 1 : 0; });
 int main() {
   PreparePlayFolder();
   for (;;) {
-    if (Shell::RunProgram() != 1) ShowEndedPage();
+    if (App::RunProgram() != 1) ShowEndedPage();
     while (!RestartRequested()) emscripten_sleep(100);
   }
 }

@@ -1,7 +1,7 @@
 // A browser always has a pointer: the driver is present and answers through the page.
 #include <emscripten.h>
 
-#include "host/common/mouse_driver.h"
+#include "host/i_mouse.h"
 
 namespace Host {
 
@@ -12,18 +12,16 @@ EM_JS(int, PagePointerX, (), { return Module.qv.pointer.x; });
 EM_JS(int, PagePointerY, (), { return Module.qv.pointer.y; });
 EM_JS(void, ShowPointerOnPage, (int visible), { Module.qv.showPointer(visible); });
 // clang-format on
-}  // namespace
 
-DriverKind MouseDriverKind() { return DriverKind::Present; }
-
-void OnMouseCall() {}
-
-void SetPointerShown(bool shown) { ShowPointerOnPage(shown ? 1 : 0); }
+void ShowPointer(bool shown) { ShowPointerOnPage(shown ? 1 : 0); }
 
 void ReportPointer(MouseRegisters& r) {
   r.bx = static_cast<std::int16_t>(PointerButtons());
   r.cx = static_cast<std::int16_t>(PagePointerX());
   r.dx = static_cast<std::int16_t>(PagePointerY());
 }
+}  // namespace
+
+PointerDevice MouseDevice() { return {DriverKind::Present, nullptr, ShowPointer, ReportPointer}; }
 
 }  // namespace Host

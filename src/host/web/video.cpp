@@ -9,7 +9,6 @@
 #include "host/common/spoken.h"
 #include "host/i_video.h"
 #include "host/web/web.h"
-#include "panel/panel.h"
 
 namespace Host {
 
@@ -19,7 +18,7 @@ namespace {
 std::uint64_t DrawnVersion = ~0ull;
 bool PanelOnPage = false;
 std::uint8_t Rgba[ScreenHeight][ScreenWidth][4];
-std::uint8_t PanelRgba[Panel::Height][Panel::Width][4];
+std::uint8_t PanelRgba[ScreenHeight][SideWidth][4];
 std::vector<std::string> Spoken;  // the screen's text as last announced
 std::vector<int> SpokenColours;   // and the colours of its rows
 
@@ -53,13 +52,13 @@ void AttachScreen(const Screen* screen) { Attached = screen; }
 
 bool SetVideoMode(int) { return true; }
 
-// F2 and the page's button ask for the panel from the page's event handlers (which wake the
-// program); the program takes the request here, at its next poll, where saving panel.txt may
-// wait.
+// F2 and the page's button ask for the side from the page's event handlers (which wake the
+// program); the request is offered here as F2, at the program's next poll, where saving the
+// side's state may wait.
 void PresentIfChanged() {
-  if (TakePanelToggle()) Panel::Toggle();
-  if (Panel::Shown() != PanelOnPage) {
-    PanelOnPage = Panel::Shown();
+  if (TakePanelToggle()) OfferSideKey(std::string("\0<", 2), false);
+  if (SideShown() != PanelOnPage) {
+    PanelOnPage = SideShown();
     ShowPanelOnPage(PanelOnPage);
     DrawnVersion = ~0ull;
   }
@@ -68,7 +67,7 @@ void PresentIfChanged() {
   Convert<ScreenWidth>(*Attached, Attached->pages[Attached->visiblePage & 1], Rgba);
   DrawRgba(&Rgba[0][0][0]);
   if (!PanelOnPage) return;
-  Convert<Panel::Width>(*Attached, Panel::Current().pixels, PanelRgba);
+  Convert<SideWidth>(*Attached, CurrentSide().pixels, PanelRgba);
   DrawPanelRgba(&PanelRgba[0][0][0]);
 }
 
