@@ -12,9 +12,9 @@ scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 python3 - "$root/data-src" "$scratch/games.pgn" <<'PY'
 import glob, os, re, sys
-with open(sys.argv[2], 'w', encoding='utf-8') as out:
+with open(sys.argv[2], 'w', encoding='latin-1') as out:
     for path in sorted(glob.glob(os.path.join(sys.argv[1], '*.pgn'))):
-        text = re.sub(r'\{[^}]*\}', '', open(path, encoding='utf-8').read())
+        text = re.sub(r'\{[^}]*\}', '', open(path, encoding='latin-1').read())
         out.write(re.sub(r';[^\n]*', '', text) + '\n\n')
 PY
 status=0

@@ -19,6 +19,7 @@
 #include "author/record.h"
 #include "author/review.h"
 #include "author/system.h"
+#include "host/common/escape.h"
 
 namespace Author {
 
@@ -31,7 +32,8 @@ const char* const Usage =
     "                              [--threads T] [--hash MB] [--engine PATH]] GAME.pgn > RECORD\n"
     "       quorvellan-author check DIR\n"
     "       quorvellan-author review [--depth D] [--threads T] [--hash MB] [--engine PATH]\n"
-    "                                [--game K] [--suggest] [--summary] RECORD|GAME.pgn|DIR...\n"
+    "                                [--game K] [--suggest] [--summary] [--calibrate]\n"
+    "                                RECORD|GAME.pgn|DIR...\n"
     "       quorvellan-author line [--ply N] [--moves \"SAN ...\"] [--depth D] [--multipv K]\n"
     "                              [--hash MB] [--engine PATH] [--game K] RECORD|GAME.pgn\n"
     "       quorvellan-author quiz GAMES.pgn --out FOLDER [--side white|black|winner]\n"
@@ -192,6 +194,22 @@ Journal::LinesFile ReadLines(const std::string& path) {
   return lines;
 }
 
+// The engine players' figures for the reviewed questions, after the review's summary.
+bool ReviewCalibration(const std::vector<ReviewFile>& reviewed, const ReviewSettings& review,
+                       std::string& reason) {
+  Calibration::Settings settings;
+  settings.engine = review.engine, settings.threads = review.threads;
+  std::vector<Calibration::File> files;
+  for (const auto& f : reviewed) files.push_back({f.name, "", false, f.questions});
+  std::vector<Fit::Shares> shares;
+  if (!Calibration::Measure(files, settings, shares, reason)) return false;
+  std::cout << "calibration: engine players of " << settings.levels.size() << " ratings, "
+            << settings.answers << " answers a question and level (see calibrate):\n";
+  Calibration::PrintFigures(Calibration::FiguresOf(files, shares, settings.levels), settings.levels,
+                            "  ", std::cout);
+  return true;
+}
+
 int Review(const Options& o) {
   ReviewSettings settings;
   settings.engine = EnginePath(o);
@@ -209,7 +227,8 @@ int Review(const Options& o) {
     files.push_back({checker.file, checker.questions, ReadLines(path)});
   }
   std::string reason;
-  if (!ReviewFiles(files, settings, std::cout, reason)) {
+  if (!ReviewFiles(files, settings, std::cout, reason) ||
+      (o.calibrate && !ReviewCalibration(files, settings, reason))) {
     std::cerr << "quorvellan-author: " << reason << "\n";
     return 1;
   }
@@ -342,6 +361,7 @@ int Check(const Options& o) {
 }  // namespace Author
 
 int main(int argc, char** argv) {
+  Host::EscapeStandardError();
   Author::Options o;
   std::string error;
   if (!Author::ParseOptions(argc, argv, o, error)) {

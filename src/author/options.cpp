@@ -26,7 +26,7 @@ bool Takes(const std::string& command, const std::string& option) {
   static const std::vector<std::pair<std::string, std::string>> table = {
       {"make", "--number --game --lines --depth --threads --hash --engine"},
       {"check", ""},
-      {"review", "--depth --threads --hash --engine --game --suggest --summary"},
+      {"review", "--depth --threads --hash --engine --game --suggest --summary --calibrate"},
       {"line", "--ply --moves --depth --multipv --hash --engine --game"},
       {"quiz", "--out --side --questions --depth --threads --games --hash --engine"},
       {"calibrate", "--levels --answers --threads --engine --game --set-points"},
@@ -72,8 +72,11 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       continue;
     }
     if (!Takes(o.command, arg)) return error = o.command + " takes no option " + arg, false;
-    if (arg == "--suggest" || arg == "--summary" || arg == "--set-points") {
-      (arg == "--suggest" ? o.suggest : arg == "--summary" ? o.summary : o.setPoints) = true;
+    if (arg == "--suggest" || arg == "--summary" || arg == "--set-points" || arg == "--calibrate") {
+      (arg == "--suggest"      ? o.suggest
+       : arg == "--summary"    ? o.summary
+       : arg == "--set-points" ? o.setPoints
+                               : o.calibrate) = true;
       continue;
     }
     if (i + 1 >= argc) return error = arg + " needs a value", false;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "host/common/text.h"
 #include "journal/journal.h"
 #include "panel/stepping.h"
 #include "panel/surface.h"
@@ -43,12 +44,6 @@ std::string Format(const char* format, int number, const std::string& text = "")
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, format, number, text.c_str());
   return buffer;
-}
-
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  return first == std::string::npos ? ""
-                                    : text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // The last moves in numbered pairs beside the board, the last one marked.
@@ -116,7 +111,7 @@ struct Word {
 };
 std::vector<Word> LineWords(const Journal::Question& q, int slot, bool yours, double against) {
   const Journal::Line& line = q.lines[slot];
-  std::vector<Word> words{{Trimmed(q.choices[slot]) + (yours ? "?" : "!"), 1}};
+  std::vector<Word> words{{Host::Trimmed(q.choices[slot]) + (yours ? "?" : "!"), 1}};
   for (std::size_t i = 0; i < line.moves.size(); ++i) words.push_back({line.moves[i], int(i) + 2});
   words.back().text += ":";
   char figure[16];

@@ -36,7 +36,11 @@ bool TakeKey(const std::string& key, bool repeat);
 // The panel as it stands, drawn afresh when what it shows has changed.
 const Picture& Current();
 
-// Reads panel.txt: "on" shows the panel from the start; anything else, or no file, hides it.
+// The host has room for the panel beside the screen at its window's first size: without a
+// panel.txt the panel is then shown from the start (and the player's first F2 kept as ever).
+void FitsBeside();
+// Reads panel.txt: "on" shows the panel from the start; anything else hides it; without the
+// file the panel is shown where the host has room for it.
 void LoadPanelState();
 // Hidden and blank, as before start-up.
 void ResetPanel();

@@ -11,7 +11,7 @@ FEWEST_GAMES = 20  # the low depth makes a quiz of most of the 40 games; far few
 
 
 def stripped(path):
-    text = open(path, encoding='utf-8').read()
+    text = open(path, encoding='latin-1').read()
     text = re.sub(r'\{[^}]*\}', '', text)
     return re.sub(r';[^\n]*', '', text)
 
@@ -20,7 +20,7 @@ def main():
     author, runner, source, depth, threads = sys.argv[1:6]
     with tempfile.TemporaryDirectory() as scratch:
         games = os.path.join(scratch, 'games.pgn')
-        with open(games, 'w', encoding='utf-8') as out:
+        with open(games, 'w', encoding='latin-1') as out:
             for path in sorted(glob.glob(os.path.join(source, '*.pgn'))):
                 out.write(stripped(path) + '\n\n')
         quiz = os.path.join(scratch, 'quiz')

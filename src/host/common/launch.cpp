@@ -13,6 +13,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "host/common/escape.h"
 #include "host/i_files.h"
 #include "host/play_files.h"
 
@@ -217,6 +218,7 @@ bool RefreshPlayerFolder(const std::string& data, const std::string& folder, std
 }
 
 int ReadCommandLine(int argc, char** argv, const ProgramInfo& program, Launch& launch) {
+  EscapeStandardError();
   const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
   std::string error;
   if (!ParseCommandLine(args, program, launch, error)) {
