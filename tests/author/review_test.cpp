@@ -298,6 +298,15 @@ TEST(Options, NumbersAreWholeDecimalsInRangeOrAUsageError) {
       {"quiz --out q --games 41 x.pgn", "--games takes a whole number from 1 to 40"},
       {"quiz x.pgn", "quiz needs --out FOLDER"},
       {"quiz --out q --suggest x.pgn", "quiz takes no option --suggest"},
+      {"calibrate --levels 1350,x data",
+       "--levels takes ratings from 100 to 4000 separated by "
+       "commas, not \"1350,x\""},
+      {"calibrate --levels 99 data", "--levels takes ratings from 100 to 4000"},
+      {"calibrate --levels , data", "--levels needs at least one rating"},
+      {"calibrate --answers 0 data", "--answers takes a whole number from 1 to 1000"},
+      {"calibrate --depth 8 data", "calibrate takes no option --depth"},
+      {"calibrate", "calibrate needs a file or folder"},
+      {"check --set-points data", "check takes no option --set-points"},
   };
   for (const auto& c : cases) {
     const auto run = Author(c.arguments, scratch);
