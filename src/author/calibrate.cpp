@@ -74,7 +74,7 @@ void PrintGame(const File& f, const Fit::Shares& shares, const std::vector<int>&
       << (fitted ? "pts>" : "pts");
   PrintLevels(levels, out);
   out << "  miss   sep\n";
-  const std::vector<double> miss = Difficulty(shares, levels);
+  const std::vector<double> miss = Fit::Difficulty(shares, levels);
   for (std::size_t q = 0; q < f.questions.size(); ++q) {
     std::string points = std::to_string(f.questions[q].points);
     if (fitted && !fitted->points.empty()) points += ">" + std::to_string(fitted->points[q]);
@@ -83,7 +83,7 @@ void PrintGame(const File& f, const Fit::Shares& shares, const std::vector<int>&
     std::vector<double> weak, strong;
     for (std::size_t l = 0; l < levels.size(); ++l) {
       out << std::setw(6) << Fixed(shares[q][l], 2);
-      (levels[l] < StrongFrom ? weak : strong).push_back(shares[q][l]);
+      (levels[l] < Fit::StrongFrom ? weak : strong).push_back(shares[q][l]);
     }
     out << std::setw(6) << Fixed(miss[q], 2) << std::setw(6)
         << (weak.empty() || strong.empty() ? "-" : Fixed(Mean(strong) - Mean(weak), 2)) << "\n";
@@ -132,19 +132,6 @@ Fit::Shares SharesOf(const std::vector<std::vector<std::string>>& candidates,
   return shares;
 }
 
-std::vector<double> Difficulty(const Fit::Shares& shares, const std::vector<int>& levels) {
-  const bool anyWeak =
-      std::any_of(levels.begin(), levels.end(), [](int r) { return r < StrongFrom; });
-  std::vector<double> miss;
-  for (const auto& row : shares) {
-    std::vector<double> weak;
-    for (std::size_t l = 0; l < levels.size(); ++l)
-      if (!anyWeak || levels[l] < StrongFrom) weak.push_back(row[l]);
-    miss.push_back(1 - Mean(weak));
-  }
-  return miss;
-}
-
 Figures FiguresOf(const std::vector<std::vector<int>>& points,
                   const std::vector<Fit::Shares>& shares, const std::vector<int>& levels) {
   Figures f;
@@ -160,7 +147,7 @@ Figures FiguresOf(const std::vector<std::vector<int>>& points,
       ++f.pairs, f.inBand += off == 0, f.nearBand += off <= 1;
       if (l == top) f.topGames += total >= 46 - 1e-9;
     }
-    const auto miss = Difficulty(shares[g], levels);
+    const auto miss = Fit::Difficulty(shares[g], levels);
     allPoints.insert(allPoints.end(), points[g].begin(), points[g].end());
     allMiss.insert(allMiss.end(), miss.begin(), miss.end());
   }
@@ -233,8 +220,8 @@ bool SetPoints(std::string& text, const File& file, const std::vector<int>& poin
   return true;
 }
 
-bool Calibrate(const std::vector<File>& files, const Settings& settings, std::ostream& out,
-               std::string& reason) {
+bool Measure(const std::vector<File>& files, const Settings& settings,
+             std::vector<Fit::Shares>& shares, std::string& reason) {
   std::vector<std::vector<std::string>> moves, candidates;
   for (const auto& f : files)
     for (const auto& q : f.questions)
@@ -264,18 +251,36 @@ bool Calibrate(const std::vector<File>& files, const Settings& settings, std::os
   pool.Stop();
   if (!ok) return false;
   const Fit::Shares all = SharesOf(candidates, results, settings);
-
-  std::vector<std::vector<int>> now, fittedPoints;
-  std::vector<Fit::Shares> shares;
+  shares.clear();
   std::size_t first = 0;
-  bool written = true;
   for (const auto& f : files) {
     shares.emplace_back(all.begin() + first, all.begin() + first + f.questions.size());
     first += f.questions.size();
+  }
+  return true;
+}
+
+Figures FiguresOf(const std::vector<File>& files, const std::vector<Fit::Shares>& shares,
+                  const std::vector<int>& levels) {
+  std::vector<std::vector<int>> points;
+  for (const auto& f : files) points.push_back(PointsOf(f));
+  return FiguresOf(points, shares, levels);
+}
+
+bool Calibrate(const std::vector<File>& files, const Settings& settings, std::ostream& out,
+               std::string& reason) {
+  std::vector<Fit::Shares> shares;
+  if (!Measure(files, settings, shares, reason)) return false;
+  std::size_t questions = 0;
+  for (const auto& f : files) questions += f.questions.size();
+  std::vector<std::vector<int>> now, fittedPoints;
+  bool written = true;
+  for (std::size_t g = 0; g < files.size(); ++g) {
+    const File& f = files[g];
     now.push_back(PointsOf(f));
     Fit::Fitted fitted;
-    if (settings.setPoints) fitted = Fit::FitPoints(shares.back(), settings.levels);
-    PrintGame(f, shares.back(), settings.levels, settings.setPoints ? &fitted : nullptr, out);
+    if (settings.setPoints) fitted = Fit::FitPoints(shares[g], settings.levels);
+    PrintGame(f, shares[g], settings.levels, settings.setPoints ? &fitted : nullptr, out);
     fittedPoints.push_back(fitted.points.empty() ? now.back() : fitted.points);
     if (!settings.setPoints || fitted.points.empty() || fitted.points == now.back()) continue;
     std::string text, problem;
@@ -288,7 +293,7 @@ bool Calibrate(const std::vector<File>& files, const Settings& settings, std::os
     }
   }
   if (files.size() > 1) {
-    out << "over " << files.size() << " games, " << all.size() << " questions, " << settings.answers
+    out << "over " << files.size() << " games, " << questions << " questions, " << settings.answers
         << " answers a question and level:\n";
     PrintFigures(FiguresOf(now, shares, settings.levels), settings.levels, "  ", out);
     if (settings.setPoints) {

@@ -16,9 +16,6 @@ namespace Author::Calibration {
 // candidates, eight answers a question and level.
 constexpr int Hash = 16, Nodes = 100000, Answers = 8;
 const std::vector<int> Levels = {1350, 1500, 1800, 2100, 2400, 2700, 2850};
-// Levels rated below this are the weak players whose misses tell a question's difficulty.
-constexpr int StrongFrom = 2000;
-
 struct Settings {
   std::string engine;
   int threads = 1, answers = Answers;
@@ -46,10 +43,6 @@ std::vector<Analysis::Search> PlayerSearches(
 Fit::Shares SharesOf(const std::vector<std::vector<std::string>>& candidates,
                      const std::vector<Analysis::Result>& results, const Settings& settings);
 
-// How hard each question is: the share of the weak levels' answers that miss it (of every
-// level's when none is weak).
-std::vector<double> Difficulty(const Fit::Shares& shares, const std::vector<int>& levels);
-
 // The figures over games: each level's average expected total and band, the share of (game,
 // level) pairs in the level's band and within one band of it, the games where the strongest
 // level reaches 46, and the rank correlation of points with difficulty.
@@ -69,6 +62,14 @@ void PrintFigures(const Figures& f, const std::vector<int>& levels, const std::s
 // with the reason, when a question's digit is not found where its points were read.
 bool SetPoints(std::string& text, const File& file, const std::vector<int>& points,
                std::string& reason);
+
+// The engine players' shares of right answers for each file's questions, measured through the
+// cache with progress on the terminal; false, with the reason, when the engine cannot be run.
+bool Measure(const std::vector<File>& files, const Settings& settings,
+             std::vector<Fit::Shares>& shares, std::string& reason);
+// The figures of the files' own points.
+Figures FiguresOf(const std::vector<File>& files, const std::vector<Fit::Shares>& shares,
+                  const std::vector<int>& levels);
 
 // Measures the files' questions with the engine players (through the cache), prints per game
 // and over them all each level's expected total and band, and per question each level's share

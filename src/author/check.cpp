@@ -20,6 +20,9 @@ constexpr int Games = 40, GamesPerPage = 20;
 constexpr int DescriptionLength = 55;  // printed from column 12, the result under "RESULT"
 constexpr int MaxHeadingWord = 25;     // the left pane's width, columns 1 to 25
 constexpr int ShownHeadingWords = 6;
+// The game heading shows one word a row from row 15: White, Black, place and year stand on rows
+// 16 to 19, and row 20 lies across the score panel's lower frame.
+constexpr int HeadingRow = 15, YearWord = 5;
 constexpr int MaxDocumentLine = 78;
 constexpr int FameLines = 80;
 const char* const Documents[] = {Host::DocumentFiles[1], Host::DocumentFiles[2],
@@ -211,16 +214,26 @@ void CheckDescription(const std::string& file, int line, const std::string& text
     problem("black and country begin at character 20");
   }
   Quiz::SplitHeadingWords(text.substr(0, text.size() - 4));
+  int yearWord = 0;
   for (int w = 1; w < int(std::size(Quiz::HeadingWords)); ++w) {
     std::string word = Quiz::HeadingWords[w];
     word.erase(
         std::remove_if(word.begin(), word.end(), [](char c) { return c == ' ' || c == '-'; }),
         word.end());
+    if (!yearWord && word == text.substr(43, 4)) yearWord = w;
     if (w <= ShownHeadingWords && int(word.size()) > MaxHeadingWord)
       problem("heading word \"" + word + "\" is wider than the left pane (25 characters)");
     if (w > ShownHeadingWords && !word.empty())
       problem("heading word \"" + word + "\" is never shown: the heading shows six words");
   }
+  if (!olympiad && Digits(text.substr(43, 4)) && yearWord != YearWord)
+    problem("the game heading shows the year " +
+            (yearWord && yearWord <= ShownHeadingWords
+                 ? "on row " + std::to_string(HeadingRow + yearWord - 1)
+                 : "nowhere") +
+            (yearWord == YearWord + 1 ? ", across the score panel's frame" : "") +
+            ", not on row 19 under the place: a blank or hyphen in the players or the place "
+            "starts a word of its own; join two words with a no-break space (character 160)");
 }
 
 void CheckFolder(Report& report) {

@@ -348,6 +348,12 @@ std::string Letters3(const std::string& name, std::size_t count) {
 
 std::string Number(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
+// A name a file gives may lead anywhere: only a bare name of the folder is one of its files.
+bool IsBareName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of("/\\:") == std::string::npos;
+}
+
 // The files a quiz writes, read from the catalogue of one written before.
 std::set<std::string> QuizFiles(const std::string& folder) {
   std::set<std::string> files = {Catalogue, Fame, Host::DocumentFiles[1], Host::DocumentFiles[2],
@@ -358,8 +364,8 @@ std::set<std::string> QuizFiles(const std::string& folder) {
   for (int item = 0; at < text.size(); ++item) {
     auto end = text.find("\r\n", at);
     if (end == std::string::npos) end = text.size();
-    if (item % 2 == 0)
-      files.insert({text.substr(at, end - at), Journal::LinesName(text.substr(at, end - at))});
+    const std::string name = text.substr(at, end - at);
+    if (item % 2 == 0 && IsBareName(name)) files.insert({name, Journal::LinesName(name)});
     at = end + 2;
   }
   return files;
@@ -428,10 +434,16 @@ std::string Describe(const PgnGame& game, int number) {
   for (int squeeze = 0; squeeze < 2; ++squeeze) {
     std::string w = squeeze ? Squeezed(white) : white, b = squeeze ? Squeezed(black) : black;
     FitPair(w, b, PlayersWidth);
-    // The heading shows six words: fewer words of the place until they fit.
+    // The heading shows one word a row and the year under the place: the place's words joined
+    // by no-break spaces (drawn blank) first, then fewer words of the place until they fit.
+    std::string joined = place;
+    std::replace(joined.begin(), joined.end(), ' ', '\xa0');
+    std::vector<std::string> places{joined};
     for (std::string p = place; !p.empty(); p = p == "?"                  ? ""
                                                 : DropLastWord(p).empty() ? "?"
-                                                                          : DropLastWord(p)) {
+                                                                          : DropLastWord(p))
+      if (p != joined) places.push_back(p);
+    for (const std::string& p : places) {
       std::string text = Number(number);
       Column(text, w + "-" + b, 6);
       Column(text, p, 30);

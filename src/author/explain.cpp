@@ -132,8 +132,53 @@ std::string Keeps(double win) {
   return "is the best try";
 }
 
-// What the move does on the board without the engine: the facts a player can see.
-std::vector<std::string> Features(Chess::Position before, Move m) {
+bool IsSlider(PieceType t) { return t == Chess::Bishop || t == Chess::Rook || t == Chess::Queen; }
+
+// A pawn no enemy pawn can stop: none ahead of it on its file or the files beside it.
+bool Passed(const Chess::Position& p, int sq) {
+  const Chess::Colour c = Chess::ColourOf(p.board[sq]);
+  const int enemy = Chess::MakePiece(Chess::Colour(c ^ 1), Chess::Pawn);
+  for (int f = Chess::FileOf(sq) - 1; f <= Chess::FileOf(sq) + 1; ++f)
+    for (int r = Chess::RankOf(sq) + (c == Chess::White ? 1 : -1);
+         f >= 0 && f < 8 && r >= 0 && r < 8; r += c == Chess::White ? 1 : -1)
+      if (p.board[Chess::MakeSquare(f, r)] == enemy) return false;
+  return true;
+}
+
+std::string SquareName(int sq) {
+  return std::string(1, char('a' + Chess::FileOf(sq))) + char('1' + Chess::RankOf(sq));
+}
+
+std::string The(const Chess::Position& p, int sq) {
+  return std::string("the ") + PieceName[Chess::TypeOf(p.board[sq])];
+}
+
+// What the piece on `to` hits along one line: the first piece met, and the one behind it.
+void Behind(const Chess::Position& p, int to, int d, int& first, int& second) {
+  first = second = Chess::NoSquare;
+  for (int sq = to + d; Chess::OnBoard(sq); sq += d) {
+    if (!p.board[sq]) continue;
+    if (first == Chess::NoSquare) {
+      first = sq;
+    } else {
+      second = sq;
+      return;
+    }
+  }
+}
+
+// A piece the side to move's opponent cannot afford to leave: the king, one worth more than
+// the attacker, or one left unguarded.
+bool Target(const Chess::Position& after, int sq, PieceType attacker) {
+  const PieceType t = Chess::TypeOf(after.board[sq]);
+  const Chess::Colour owner = Chess::ColourOf(after.board[sq]);
+  return t == Chess::King || Value[t] > Value[attacker] ||
+         (t != Chess::Pawn && !after.Attacked(sq, owner));
+}
+
+}  // namespace
+
+std::vector<std::string> Motifs(Chess::Position before, Move m) {
   std::vector<std::string> found;
   const int piece = before.board[m.from];
   const PieceType type = Chess::TypeOf(piece);
@@ -143,46 +188,132 @@ std::vector<std::string> Features(Chess::Position before, Move m) {
   after.Make(m, undo);
   if (m.kind == Chess::Castling) return {"takes the king out of the centre"};
   const int to = m.to, file = Chess::FileOf(to), rank = Chess::RankOf(to);
-  // What the piece attacks from its new square: pieces worth more, pieces left unguarded.
+  auto enemy = [&](int sq) {
+    return Chess::OnBoard(sq) && after.board[sq] && Chess::ColourOf(after.board[sq]) == other;
+  };
+  // A fork: the piece hits two things the opponent must see to, the king or pieces worth more
+  // or unguarded (and not able to take it back).
   std::vector<std::string> targets;
   bool king = false;
   for (int sq = 0; sq < 128; ++sq) {
-    if (!Chess::OnBoard(sq) || !after.board[sq] || Chess::ColourOf(after.board[sq]) != other)
-      continue;
+    if (!enemy(sq) || !Attacks(after, to, sq)) continue;
     const PieceType t = Chess::TypeOf(after.board[sq]);
-    if (!Attacks(after, to, sq) || t == Chess::Pawn) continue;
-    if (t == Chess::King) {
+    if (t == Chess::King)
       king = true;
-    } else if (Value[t] > Value[type]) {
-      targets.push_back(std::string("the ") + PieceName[t]);
-    } else if (!after.Attacked(sq, other) && !Attacks(after, sq, to)) {
-      targets.push_back(std::string("the loose ") + PieceName[t]);  // unguarded, cannot hit back
-    }
+    else if (t != Chess::Pawn && Value[t] > Value[type])
+      targets.push_back(The(after, sq));
+    else if (t != Chess::Pawn && !after.Attacked(sq, other) && !Attacks(after, sq, to))
+      targets.push_back("the loose " + std::string(PieceName[t]));
   }
+  const bool safe = !after.Attacked(to, other) || Value[type] <= 1;
   if (king && !targets.empty()) found.push_back("forks the king and " + targets[0]);
-  if (!king && targets.size() >= 2) found.push_back("forks " + targets[0] + " and " + targets[1]);
+  if (!king && targets.size() >= 2 && safe)
+    found.push_back("forks " + targets[0] + " and " + targets[1]);
+  // A pin or a skewer along the line the piece now stands on.
+  static const int lines[] = {1, -1, 16, -16, 15, 17, -15, -17};
+  if (IsSlider(type))
+    for (int d : lines) {
+      const bool straight = d == 1 || d == -1 || d == 16 || d == -16;
+      if ((type == Chess::Rook && !straight) || (type == Chess::Bishop && straight)) continue;
+      int first, second;
+      Behind(after, to, d, first, second);
+      if (!enemy(first) || !enemy(second)) continue;
+      const PieceType a = Chess::TypeOf(after.board[first]), b = Chess::TypeOf(after.board[second]);
+      if (a != Chess::Pawn && a != Chess::King && (b == Chess::King || Value[b] > Value[a]))
+        found.push_back("pins " + The(after, first) + " to " + The(after, second));
+      else if ((a == Chess::King || Value[a] > Value[b]) && b != Chess::Pawn &&
+               (a == Chess::King || Value[a] > Value[type]))
+        found.push_back("skewers " + The(after, first) + " and " + The(after, second));
+    }
+  // A discovered attack: a piece of the side's own whose line the move opens.
+  for (int sq = 0; sq < 128; ++sq) {
+    if (!Chess::OnBoard(sq) || sq == to || !after.board[sq] ||
+        Chess::ColourOf(after.board[sq]) != side || !IsSlider(Chess::TypeOf(after.board[sq])))
+      continue;
+    for (int t = 0; t < 128; ++t)
+      if (enemy(t) && Attacks(after, sq, t) && !Attacks(before, sq, t) &&
+          Target(after, t, Chess::TypeOf(after.board[sq]))) {
+        found.push_back(Chess::TypeOf(after.board[t]) == Chess::King
+                            ? "gives a discovered check with " + The(after, sq)
+                            : "uncovers " + The(after, sq) + "'s attack on " + The(after, t));
+        break;
+      }
+  }
+  // A capture that takes away the guard of another piece, now hanging.
+  if (before.IsCapture(m) && m.kind != Chess::EnPassant)
+    for (int t = 0; t < 128; ++t)
+      if (enemy(t) && t != to && Chess::TypeOf(after.board[t]) != Chess::King &&
+          Attacks(before, to, t) && !after.Attacked(t, other) && after.Attacked(t, side)) {
+        found.push_back("removes the guard of " + The(after, t) + " on " + SquareName(t));
+        break;
+      }
+  if (type == Chess::Pawn && Passed(after, to))
+    found.push_back(Passed(before, m.from) ? "pushes the passed pawn to " + SquareName(to)
+                                           : "makes a passed pawn");
   if (!king && targets.size() == 1) found.push_back("attacks " + targets[0]);
+  if (king && targets.empty()) found.push_back("gives check");
   const std::string fileName(1, char('a' + file));
   if (type == Chess::Rook || (type == Chess::Queen && found.empty())) {
-    bool mine = false, theirs = false;
+    bool mine = false, theirs = false, doubled = false;
     for (int r = 0; r < 8; ++r) {
-      const int p = after.board[Chess::MakeSquare(file, r)];
+      const int sq = Chess::MakeSquare(file, r), p = after.board[sq];
       if (p && Chess::TypeOf(p) == Chess::Pawn) (Chess::ColourOf(p) == side ? mine : theirs) = true;
+      if (sq != to && p == piece) doubled = true;
     }
     const bool fileChanged = Chess::FileOf(m.from) != file;
     if (type == Chess::Rook && fileChanged && !mine)
-      found.push_back(std::string("takes the ") + (theirs ? "half-open " : "open ") + fileName +
-                      "-file");
+      found.push_back(std::string(doubled ? "doubles the rooks on the " : "takes the ") +
+                      (doubled  ? ""
+                       : theirs ? "half-open "
+                                : "open ") +
+                      fileName + "-file");
     if (rank == (side == Chess::White ? 6 : 1) && Chess::RankOf(m.from) != rank)
       found.push_back(std::string("puts the ") + PieceName[type] + " on the seventh rank");
   }
   const bool centre = (file == 3 || file == 4) && (rank == 3 || rank == 4);
+  const int home = side == Chess::White ? 0 : 7;
   if (centre && (type == Chess::Knight || type == Chess::Bishop) && !before.IsCapture(m))
     found.push_back(std::string("centralises the ") + PieceName[type]);
+  else if ((type == Chess::Knight || type == Chess::Bishop) && Chess::RankOf(m.from) == home)
+    found.push_back(std::string("develops the ") + PieceName[type]);
+  // A line opened for a piece behind, the one that gains the most: the bishop's diagonal, the
+  // rook's file.
+  int widest = Chess::NoSquare, most = 2;
+  for (int sq = 0; sq < 128 && type == Chess::Pawn; ++sq) {
+    if (!Chess::OnBoard(sq) || !after.board[sq] || Chess::ColourOf(after.board[sq]) != side ||
+        !IsSlider(Chess::TypeOf(after.board[sq])))
+      continue;
+    int opened = 0;
+    for (int t = 0; t < 128; ++t)
+      opened += Chess::OnBoard(t) && Attacks(after, sq, t) && !Attacks(before, sq, t);
+    if (opened > most) widest = sq, most = opened;
+  }
+  if (widest != Chess::NoSquare) {
+    const int df = Chess::FileOf(widest) - Chess::FileOf(m.from),
+              dr = Chess::RankOf(widest) - Chess::RankOf(m.from);
+    const std::string piece = The(after, widest);
+    if (df == 0)
+      found.push_back("opens the " + SquareName(widest).substr(0, 1) + "-file for " + piece);
+    else if (dr == 0)
+      found.push_back("opens the rank for " + piece + " on " + SquareName(widest));
+    else
+      found.push_back("opens the diagonal of " + piece + " on " + SquareName(widest));
+  }
   if (type == Chess::Pawn && !before.IsCapture(m) && (side == Chess::White ? rank >= 4 : rank <= 3))
     found.push_back("gains space");
+  // Else what the piece now bears on: the enemy pieces it hits.
+  if (found.empty() && type != Chess::King) {
+    std::vector<std::string> hit;
+    for (int sq = 0; sq < 128; ++sq)
+      if (enemy(sq) && Attacks(after, to, sq) && Chess::TypeOf(after.board[sq]) != Chess::King)
+        hit.push_back(SquareName(sq));
+    if (hit.size() == 1) found.push_back("hits " + hit[0]);
+    if (hit.size() >= 2) found.push_back("hits " + hit[0] + " and " + hit[1]);
+  }
   return found;
 }
+
+namespace {
 
 struct Parts {
   std::vector<std::string> answer, wrong;
@@ -203,9 +334,45 @@ bool TakenAt(const Question& q, Move answer) {
   return Chess::FromCoordinate(after, q.answer.pv[1], reply, reason) && reply.to == answer.to;
 }
 
+// The side to move takes on the square later in the line: a guard removed is cashed in.
+bool TakesLater(const Analysis::Line& line, const std::string& square) {
+  for (std::size_t i = 2; i < line.pv.size(); i += 2)
+    if (line.pv[i].substr(2, 2) == square) return true;
+  return false;
+}
+
+// The side to move gives check with every move of its own in the line, three at least. of its own
+// in the line, and the line repeats.
+bool Perpetual(Chess::Position pos, const Analysis::Line& line) {
+  int checks = 0;
+  for (std::size_t i = 0; i < line.pv.size(); ++i) {
+    Move m;
+    std::string reason;
+    if (!Chess::FromCoordinate(pos, line.pv[i], m, reason)) break;
+    Chess::Undo undo;
+    pos.Make(m, undo);
+    if (i % 2 == 0 && !pos.InCheck()) return false;
+    checks += i % 2 == 0;
+  }
+  return checks >= 3;
+}
+
+// The line ends with the opponent of the side to move stalemating it.
+bool Stalemates(Chess::Position pos, const Analysis::Line& line) {
+  const Chess::Colour side = pos.side;
+  for (const auto& text : line.pv) {
+    Move m;
+    std::string reason;
+    if (!Chess::FromCoordinate(pos, text, m, reason)) return false;
+    Chess::Undo undo;
+    pos.Make(m, undo);
+  }
+  return !line.pv.empty() && pos.side == side && pos.IsStalemate();
+}
+
 std::vector<std::string> AnswerParts(const Question& q, const std::string& a, Move answer) {
   std::vector<std::string> parts;
-  const Outcome o = Read(q.before, q.answer);
+  const Outcome o = Read(q.before, q.answer, q.lost);
   const double win = Analysis::WinPercent(q.answer.score);
   if (o.mate > 0) {
     if (o.mates && o.mate == 1) return {a + " is mate"};
@@ -248,10 +415,14 @@ std::vector<std::string> AnswerParts(const Question& q, const std::string& a, Mo
       }
     }
   }
-  for (const auto& feature : Features(q.before, answer)) {
-    parts.push_back(a + " " + feature + " and " + Keeps(win));
-    parts.push_back(a + " " + feature);
-  }
+  if (o.mate == 0 && q.answer.score.value == 0 && Perpetual(q.before, q.answer))
+    parts.push_back(a + " forces a draw by perpetual check");
+  if (o.mate == 0 && q.answer.score.value == 0 && Stalemates(q.before, q.answer))
+    parts.push_back(a + " saves the game by stalemate");
+  for (const auto& motif : Motifs(q.before, answer))
+    if (motif.rfind("removes the guard", 0) != 0 ||
+        TakesLater(q.answer, motif.substr(motif.size() - 2)))
+      parts.push_back(a + " " + motif);
   parts.push_back(a + " " + Keeps(win));
   return parts;
 }
@@ -259,8 +430,32 @@ std::vector<std::string> AnswerParts(const Question& q, const std::string& a, Mo
 std::vector<std::string> WrongParts(const Question& q, const std::string& c) {
   std::vector<std::string> parts;
   if (q.wrong.pv.size() < 1) return parts;
-  const Outcome o = Read(q.before, q.wrong);
+  const Outcome o = Read(q.before, q.wrong, q.lost);
   const std::string reply = o.san.size() > 1 ? o.san[1] : "";
+  // What the reply does on the board: "Nf3+, which forks the king and the queen", and the
+  // same in short, "the fork Nf3+".
+  std::string motif, named;
+  if (!reply.empty()) {
+    Chess::Position after = q.before;
+    Move m, r;
+    std::string reason;
+    if (Chess::FromCoordinate(after, q.wrong.pv[0], m, reason)) {
+      Chess::Undo undo;
+      after.Make(m, undo);
+      if (Chess::FromCoordinate(after, q.wrong.pv[1], r, reason)) {
+        static const std::pair<const char*, const char*> nouns[] = {
+            {"forks ", "the fork "},
+            {"pins ", "the pin "},
+            {"skewers ", "the skewer "},
+            {"gives a discovered check", "the discovered check "},
+            {"uncovers ", "the discovered attack "}};
+        const auto motifs = Motifs(after, r);
+        if (!motifs.empty()) motif = reply + ", which " + motifs[0];
+        for (const auto& [verb, noun] : nouns)
+          if (!motifs.empty() && motifs[0].rfind(verb, 0) == 0) named = noun + reply;
+      }
+    }
+  }
   if (o.mate < 0) {
     if (o.mates) parts.push_back(c + " allows mate: " + Rest(o, 1, o.plies));
     parts.push_back(c + " allows mate in " + std::to_string(-o.mate));
@@ -268,10 +463,14 @@ std::vector<std::string> WrongParts(const Question& q, const std::string& c) {
   }
   if (o.gain < 0 && !o.change.empty()) {
     const std::string head = c + " loses " + o.change;
+    if (!named.empty()) parts.push_back(head + " to " + motif);
+    if (!named.empty()) parts.push_back(head + " to " + named);
     if (o.plies == 2) parts.push_back(head + " to " + reply);
     if (o.plies > 2) parts.push_back(WithLine(head, Rest(o, 1, o.plies)));
     parts.push_back(head);
   }
+  if (!motif.empty()) parts.push_back(c + " fails to " + motif);
+  if (!named.empty()) parts.push_back(c + " fails to " + named);
   if (!reply.empty()) {
     const std::string standing = Standing(Analysis::WinPercent(q.wrong.score), q.before.side);
     parts.push_back("after " + c + " " + reply + " " + standing);
@@ -329,10 +528,11 @@ std::string MaterialWords(const int (&wonIn)[7], const int (&givenIn)[7]) {
   return g.empty() ? w : w + " for " + g;
 }
 
-Outcome Read(Chess::Position pos, const Analysis::Line& line) {
+Outcome Read(Chess::Position pos, const Analysis::Line& line, int lost) {
   Outcome o;
   const Chess::Colour side = pos.side;
-  const Counts start = Count(pos);
+  Counts start = Count(pos);
+  if (lost > 0 && lost < Chess::King) ++start.of[side][lost];
   std::vector<Counts> counts{start};
   std::vector<bool> captures;  // the half-move at index k captures or promotes
   for (const auto& text : line.pv) {
@@ -356,7 +556,11 @@ Outcome Read(Chess::Position pos, const Analysis::Line& line) {
   // last settled point within the window, and stands when the side ahead there stays ahead at
   // every settled point to the end of the line; the part of the line shown is the shortest
   // after which it no longer changes.
-  auto settled = [&](int k) { return k >= 1 && (k == n || !captures[std::size_t(k)]); };
+  // The line's end is settled only when its last capture cannot be answered by taking back.
+  const bool quietEnd =
+      n == 0 || !captures[std::size_t(n - 1)] ||
+      !pos.Attacked(Chess::ParseSquare(line.pv[std::size_t(n - 1)].substr(2, 2)), pos.side);
+  auto settled = [&](int k) { return k >= 1 && (k == n ? quietEnd : !captures[std::size_t(k)]); };
   auto gainAt = [&](int k) { return Balance(counts[std::size_t(k)], side) - Balance(start, side); };
   int at = 0;
   for (int k = 1; k <= std::min(n, Window); ++k)
@@ -409,7 +613,9 @@ std::vector<std::string> Phrasings(const Question& q) {
 
 std::string Explanation(const Question& q) {
   for (const auto& text : Phrasings(q))
-    if (int(text.size()) <= MaxExplanation && !Names(text, q.next)) return text;
+    if (int(text.size()) <= MaxExplanation && !Names(text, q.next) &&
+        (q.nextSquare.empty() || !NamesSquare(text, q.nextSquare)))
+      return text;
   Chess::Position pos = q.before;
   Move answer;
   std::string reason;

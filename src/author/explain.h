@@ -22,7 +22,14 @@ struct Outcome {
   std::string change;  // the material as words: "a pawn", "the exchange", "a piece for a pawn"
   std::vector<std::string> san;  // the line's moves in SAN, castling 0-0
 };
-Outcome Read(Chess::Position pos, const Analysis::Line& line);
+// `lost` is the piece type the opponent has just captured (0 for none): taking it back is no
+// gain, so the material is counted from before that capture.
+Outcome Read(Chess::Position pos, const Analysis::Line& line, int lost = 0);
+
+// What a move does on the board, as phrases that follow the move's name: "forks the king and
+// the rook", "pins the knight to the queen", "uncovers the bishop's attack on the rook",
+// "pushes the passed pawn to d6", "takes the open d-file"; the first the most telling.
+std::vector<std::string> Motifs(Chess::Position before, Chess::Move m);
 
 // The pieces each side gives up, as counts by piece type from Chess::Pawn to Chess::Queen
 // (negative where a pawn promoted), told in words from the side that comes out ahead: "a
@@ -38,10 +45,15 @@ struct Question {
   // threat that the answer may meet.
   Analysis::Line threat;
   std::vector<std::string> next;  // the moves of the next question, as the quiz shows them
+  int lost = 0;                   // the piece type the opponent's last move captured, 0 for none
+  // The square the next question's answer moves to or captures on ("" for castling or none):
+  // the explanation names it no more than its moves.
+  std::string nextSquare;
 };
 
-// The explanation, at most 77 characters, naming as a move none of the next question's
-// moves; the first of the phrasings, from the fullest to the plainest, that fits.
+// The explanation, at most MaxExplanation characters, naming none of the next question's
+// moves nor the square its answer goes to; the first of the phrasings, from the fullest to the
+// plainest, that fits.
 std::string Explanation(const Question& q);
 // Every phrasing tried, fullest first, before the fitting one is chosen.
 std::vector<std::string> Phrasings(const Question& q);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <numeric>
 
 #include "quiz/assessment.h"
@@ -17,7 +18,8 @@ constexpr int MinPoints = 1, MaxPoints = 9;
 constexpr double BottomMargin = 0.5;
 // The weights of the aims, largest first: no level out of its band, then each level near its
 // band's middle, then points on the harder questions.
-constexpr double OutWeight = 1000, AimWeight = 1, HardWeight = 0.001;
+double OutWeight = 1000, AimWeight = std::getenv("AIMW") ? std::atof(std::getenv("AIMW")) : 1,
+       FollowWeight = std::getenv("FOLW") ? std::atof(std::getenv("FOLW")) : 0.001;
 
 std::string Number(double value, int decimals = 1) {
   char text[32];
@@ -45,13 +47,13 @@ double Out(const Level& level, double total) {
 struct Problem {
   const Shares& shares;
   std::vector<Level> levels;
-  std::vector<double> ease;  // the mean share of a question over the levels
+  std::vector<double> follow;  // the points in proportion to difficulty, at least one
 
-  double Cost(const std::vector<double>& totals, double easy) const {
-    double cost = HardWeight * easy;
+  double Cost(const std::vector<double>& totals, double off) const {
+    double cost = FollowWeight * off;
     for (std::size_t l = 0; l < levels.size(); ++l) {
-      const double out = Out(levels[l], totals[l]), off = totals[l] - levels[l].aim;
-      cost += OutWeight * out * out + AimWeight * off * off;
+      const double out = Out(levels[l], totals[l]), aim = totals[l] - levels[l].aim;
+      cost += OutWeight * out * out + AimWeight * aim * aim;
     }
     return cost;
   }
@@ -60,10 +62,15 @@ struct Problem {
     for (std::size_t l = 0; l < levels.size(); ++l) totals[l] = Expected(points, shares, l);
     return totals;
   }
-  double Easy(const std::vector<int>& points) const {
-    return std::inner_product(points.begin(), points.end(), ease.begin(), 0.0);
+  double Off(std::size_t q, int points) const {
+    return (points - follow[q]) * (points - follow[q]);
   }
-  double Cost(const std::vector<int>& points) const { return Cost(Totals(points), Easy(points)); }
+  double Off(const std::vector<int>& points) const {
+    double off = 0;
+    for (std::size_t q = 0; q < points.size(); ++q) off += Off(q, points[q]);
+    return off;
+  }
+  double Cost(const std::vector<int>& points) const { return Cost(Totals(points), Off(points)); }
 
   // Moves points from one question to another while that lowers the cost, the best move
   // first; the cost is convex in the points, so a choice no such move improves is close to
@@ -71,9 +78,9 @@ struct Problem {
   void Improve(std::vector<int>& points) const {
     const std::size_t n = points.size();
     std::vector<double> totals = Totals(points), moved(levels.size());
-    double easy = Easy(points), cost = Cost(totals, easy);
+    double off = Off(points), cost = Cost(totals, off);
     for (;;) {
-      double best = cost;
+      double best = cost, bestOff = off;
       std::size_t from = 0, to = 0;
       int amount = 0;
       for (std::size_t i = 0; i < n; ++i)
@@ -81,15 +88,16 @@ struct Problem {
           for (int k = 1; i != j && k <= points[i] - MinPoints && points[j] + k <= MaxPoints; ++k) {
             for (std::size_t l = 0; l < levels.size(); ++l)
               moved[l] = totals[l] + k * (shares[j][l] - shares[i][l]);
-            const double c = Cost(moved, easy + k * (ease[j] - ease[i]));
-            if (c < best - 1e-12) best = c, from = i, to = j, amount = k;
+            const double o = off - Off(i, points[i]) - Off(j, points[j]) + Off(i, points[i] - k) +
+                             Off(j, points[j] + k);
+            const double c = Cost(moved, o);
+            if (c < best - 1e-12) best = c, bestOff = o, from = i, to = j, amount = k;
           }
       if (!amount) return;
       points[from] -= amount, points[to] += amount;
       for (std::size_t l = 0; l < levels.size(); ++l)
         totals[l] += amount * (shares[to][l] - shares[from][l]);
-      easy += amount * (ease[to] - ease[from]);
-      cost = best;
+      off = bestOff, cost = best;
     }
   }
 };
@@ -114,15 +122,11 @@ std::vector<std::size_t> ByShare(const Shares& shares, std::size_t l) {
   return order;
 }
 
-double MostSpread(const Shares& shares, std::size_t a, std::size_t b) {
-  double most = 0;
-  for (const auto& row : shares) most = std::max(most, std::abs(row[a] - row[b]));
-  return most;
-}
-
 // Why level l ends outside its band with the best points.
 std::string Miss(const Shares& shares, const std::vector<int>& ratings,
-                 const std::vector<Level>& levels, std::size_t l, double total, int sum) {
+                 const std::vector<Level>& levels, const std::vector<int>& points, std::size_t l,
+                 int sum) {
+  const double total = Expected(points, shares, l);
   const Level& level = levels[l];
   const std::string name = std::to_string(ratings[l]);
   const bool high = total > level.high;
@@ -142,21 +146,22 @@ std::string Miss(const Shares& shares, const std::vector<int>& ratings,
            " in " + Number(100 * (1 - shares[hardest][l]), 0) +
            " % of them); the game needs questions that it finds";
   }
-  // Reachable alone: the levels that need the points elsewhere hold it out of its band.
+  // Reachable alone: a level of another band, at the edge of its own, holds it back.
   std::size_t other = l;
-  double spread = 2;
-  for (std::size_t m = 0; m < levels.size(); ++m)
-    if (high ? levels[m].band > level.band : levels[m].band < level.band) {
-      const double s = MostSpread(shares, l, m);
-      if (s < spread) spread = s, other = m;
-    }
+  double slack = 0;
+  for (std::size_t m = 0; m < levels.size(); ++m) {
+    if (high ? levels[m].band <= level.band : levels[m].band >= level.band) continue;
+    const double t = Expected(points, shares, m);
+    const double s = high ? t - levels[m].low : levels[m].high - t;
+    if (other == l || s < slack) slack = s, other = m;
+  }
   if (other == l) return text + "the other levels' bands pull the points the other way";
   const std::string them = std::to_string(ratings[other]);
   const std::string finder = high ? them : name, misser = high ? name : them;
-  return text + "the questions do not separate it from " + them +
-         " (their shares differ by at most " + Number(spread, 2) +
-         " on any question); the game needs questions that " + finder + " finds and " + misser +
-         " misses";
+  return text + (high ? "fewer" : "more") + " points on what it finds would take " + them + " (" +
+         Number(Expected(points, shares, other)) + ") " + (slack < 0 ? "further " : "") +
+         (high ? "below" : "above") + " its band " + BandText(levels[other].band) +
+         "; the game needs questions that " + finder + " finds and " + misser + " misses";
 }
 
 }  // namespace
@@ -200,15 +205,16 @@ Fitted FitPoints(const Shares& shares, const std::vector<int>& ratings, int tota
   }
   Problem problem{shares, {}, {}};
   for (int rating : ratings) problem.levels.push_back(LevelOf(rating));
-  for (const auto& row : shares)
-    problem.ease.push_back(
-        row.empty() ? 0 : std::accumulate(row.begin(), row.end(), 0.0) / double(row.size()));
+  const std::vector<double> hard = Difficulty(shares, ratings);
+  const double sum = std::accumulate(hard.begin(), hard.end(), 0.0);
+  for (double d : hard)
+    problem.follow.push_back(MinPoints + (total - n * MinPoints) * (sum > 0 ? d / sum : 1.0 / n));
   // Start from even points, from the points on the hardest questions and from the points on
   // the easiest, and keep the best.
   std::vector<std::size_t> hardFirst(n);
   std::iota(hardFirst.begin(), hardFirst.end(), 0);
   std::stable_sort(hardFirst.begin(), hardFirst.end(),
-                   [&](std::size_t a, std::size_t b) { return problem.ease[a] < problem.ease[b]; });
+                   [&](std::size_t a, std::size_t b) { return hard[a] > hard[b]; });
   std::vector<int> even(n, total / n);
   for (int q = 0; q < total % n; ++q) ++even[q];
   std::vector<std::size_t> easyFirst(hardFirst.rbegin(), hardFirst.rend());
@@ -221,9 +227,23 @@ Fitted FitPoints(const Shares& shares, const std::vector<int>& ratings, int tota
   for (std::size_t l = 0; l < ratings.size(); ++l) {
     const double expected = Expected(fitted.points, shares, l);
     if (TotalBand(expected) != problem.levels[l].band)
-      fitted.misses.push_back(Miss(shares, ratings, problem.levels, l, expected, total));
+      fitted.misses.push_back(Miss(shares, ratings, problem.levels, fitted.points, l, total));
   }
   return fitted;
+}
+
+std::vector<double> Difficulty(const Shares& shares, const std::vector<int>& ratings) {
+  const bool anyWeak =
+      std::any_of(ratings.begin(), ratings.end(), [](int r) { return r < StrongFrom; });
+  std::vector<double> miss;
+  for (const auto& row : shares) {
+    double found = 0;
+    int weak = 0;
+    for (std::size_t l = 0; l < ratings.size(); ++l)
+      if (!anyWeak || ratings[l] < StrongFrom) found += row[l], ++weak;
+    miss.push_back(weak ? 1 - found / weak : 0);
+  }
+  return miss;
 }
 
 double RankCorrelation(const std::vector<double>& a, const std::vector<double>& b) {

@@ -32,8 +32,14 @@ struct Fitted {
 
 // The points, 1 to 9 adding up to `total`, that bring each level's expected total into the
 // band its rating names, or as near to it as the questions allow; among such choices the one
-// nearest the bands' middles (the top for band 9). Ties go to points on the harder questions.
+// nearest the bands' middles (the top for band 9) and to points in proportion to difficulty.
 Fitted FitPoints(const Shares& shares, const std::vector<int>& ratings, int total = 50);
+
+// Levels rated below this are the weak players whose misses tell a question's difficulty.
+constexpr int StrongFrom = 2000;
+// How hard each question is: the share of the weak levels' answers that miss it (of every
+// level's when none is weak).
+std::vector<double> Difficulty(const Shares& shares, const std::vector<int>& ratings);
 
 // Spearman's rank correlation of two series of equal length (tied values share their mean
 // rank); 0 when either is constant or they have fewer than two entries.

@@ -1,6 +1,5 @@
 #include "author/lines.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -121,8 +120,9 @@ std::string Text(const Tags& tags, const std::vector<Asked>& questions) {
 void Check(const std::string& record, const std::vector<Question>& questions, Report& report) {
   const std::string file = Journal::LinesName(record);
   std::string text, reason;
-  if (!Host::ReadFile(file, text, reason)) {
-    if (reason != std::strerror(ENOENT)) report.Add(file, 0, reason);
+  const Host::ReadResult read = Host::ReadFileIfThere(file, text, reason);
+  if (read != Host::ReadResult::Read) {
+    if (read == Host::ReadResult::Failed) report.Add(file, 0, reason);
     return;
   }
   Journal::LinesFile lines;

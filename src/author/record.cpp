@@ -160,13 +160,26 @@ std::string RecordText(const std::vector<std::string>& lines) {
   return text;
 }
 
+namespace {
+
+// A no-break space written in UTF-8 becomes the one byte 160 the program's font draws blank:
+// the game heading then keeps the two words it joins on one row.
+std::string NoBreakSpaces(std::string text) {
+  for (std::size_t at; (at = text.find("\xc2\xa0")) != std::string::npos;)
+    text.replace(at, 2, "\xa0");
+  return text;
+}
+
+}  // namespace
+
 std::string Description(const PgnGame& game, const std::string& number) {
-  const std::string white = Surname(Tag(game, "White")), black = Surname(Tag(game, "Black"));
+  const std::string white = NoBreakSpaces(Surname(Tag(game, "White")));
+  const std::string black = NoBreakSpaces(Surname(Tag(game, "Black")));
   const std::string whiteTeam = Tag(game, "WhiteTeam"), blackTeam = Tag(game, "BlackTeam");
   std::string text = number;
   if (whiteTeam.empty() && blackTeam.empty()) {
     Column(text, white + "-" + black, 6);
-    Column(text, Tag(game, "Site"), 30);
+    Column(text, NoBreakSpaces(Tag(game, "Site")), 30);
     Column(text, Year(game), 44);
   } else {
     Column(text, white + "-" + whiteTeam, 6);

@@ -1,8 +1,12 @@
 #include "author/rules.h"
 
 #include <cctype>
+#include <regex>
 
 #include "host/common/text.h"
+#include "quiz/panels.h"
+#include "shell/display.h"
+#include "shell/toolkit.h"
 
 namespace Author {
 
@@ -55,6 +59,48 @@ bool NamesMove(const std::string& text, const std::string& move) {
   }
   return false;
 }
+
+bool NamesSquare(const std::string& text, const std::string& square) {
+  // A piece letter, a file or rank to tell two pieces apart, a capture, then the square.
+  static const std::regex move("[KQRBN]?[a-h]?[1-8]?x?([a-h][1-8])");
+  for (std::size_t at = 0; at < text.size();) {
+    if (!std::isalnum(static_cast<unsigned char>(text[at]))) {
+      ++at;
+      continue;
+    }
+    std::size_t end = at;
+    while (end < text.size() && std::isalnum(static_cast<unsigned char>(text[end]))) ++end;
+    std::smatch m;
+    const std::string word = text.substr(at, end - at);
+    if (std::regex_match(word, m, move) && m[1] == square) return true;
+    at = end;
+  }
+  return false;
+}
+
+std::string LandingSquare(Chess::Position pos, const std::string& move) {
+  Move m;
+  std::string reason;
+  if (!Chess::FromCoordinate(pos, move, m, reason) || m.kind == Chess::Castling) return "";
+  return Chess::SquareName(m.to);
+}
+
+int ExplanationRoom() {
+  const Shell::BoxRect panel = Quiz::MessagePanelBox();
+  const int cell = Host::ScreenWidth / Shell::TextColumns;
+  const int frameLeft = Shell::PixelX(panel.x1 + panel.bevel);
+  const int frameRight = Shell::PixelX(panel.x2 - panel.bevel);
+  int room = 0;
+  for (int length = 1; length < 2 * Shell::TextColumns; ++length) {
+    const int first = Shell::CentredColumn(Shell::ScreenCentre, length + 1);  // the full stop
+    const int left = (first - 1) * cell, right = (first + length) * cell - 1;
+    if (left <= frameLeft || right >= frameRight) break;
+    room = length;
+  }
+  return room;
+}
+
+const int MaxExplanation = ExplanationRoom();
 
 RecordChecker::RecordChecker(const std::string& file, Report& report)
     : file(file), report(report), olympiad(file[file.find_last_of('/') + 1] == 'o') {
@@ -183,13 +229,18 @@ void RecordChecker::QuestionLine(int line, const std::string& movePart, int valu
       if (q.moves[j] == q.moves[k] && !q.texts[j].empty())
         report.Add(file, line, name + " is the same move as candidate " + std::to_string(j));
   }
+  Move legal[Chess::MaxMoves];
+  if (pos.LegalMoves(legal) <= CandidateWidth)
+    report.Add(file, line,
+               "the candidates are all the legal moves of the position: nothing is left to find");
   if (value < 1 || value > 9) report.Add(file, line, "points must be a digit from 1 to 9");
   if (explanation.size() < 3)
     report.Add(file, explanationLine, "an explanation shorter than 3 characters ends the game");
-  if (explanation.size() > MaxExplanation)
+  if (explanation.size() > std::size_t(MaxExplanation))
     report.Add(file, explanationLine,
                "explanation of " + std::to_string(explanation.size()) + " characters: at most " +
-                   std::to_string(MaxExplanation) + " fit one row with the full stop");
+                   std::to_string(MaxExplanation) +
+                   " fit the message panel's row with the full stop, clear of its frame");
   CheckShownDuring(q);
   questions.push_back(q);
   Play(q.moves[1]);
@@ -199,12 +250,25 @@ void RecordChecker::QuestionLine(int line, const std::string& movePart, int valu
 void RecordChecker::CheckShownDuring(const Question& next) {
   if (questions.empty()) return;
   const Question& shown = questions.back();
+  const std::string asked = " of the next question (line " + std::to_string(next.line) +
+                            "), which is asked while it is shown";
+  bool namesAnswer = false;
   for (int k = 1; k <= CandidateWidth; ++k)
-    if (!next.texts[k].empty() && NamesMove(shown.explanation, next.texts[k]))
+    if (!next.texts[k].empty() && NamesMove(shown.explanation, next.texts[k])) {
+      namesAnswer = namesAnswer || k == 1;
       report.Add(file, shown.explanationLine,
                  "the explanation names " + next.texts[k] + ", " +
-                     (k == 1 ? "the answer" : "a candidate") + " of the next question (line " +
-                     std::to_string(next.line) + "), which is asked while it is shown");
+                     (k == 1 ? "the answer" : "a candidate") + asked);
+    }
+  // Naming where the answer lands points at it as plainly as naming the move.
+  const Move answer = next.moves[1];
+  const std::string square = LandingSquare(next.before, Chess::ToCoordinate(answer));
+  const bool capture = next.before.IsCapture(answer);
+  if (!namesAnswer && !square.empty() && NamesSquare(shown.explanation, square))
+    report.Add(file, shown.explanationLine,
+               "the explanation names " + square + ", the square the next question's answer " +
+                   next.texts[1] + (capture ? " captures on" : " moves to") + " (line " +
+                   std::to_string(next.line) + "), which is asked while it is shown");
 }
 
 void RecordChecker::Finish(int line) {

@@ -8,9 +8,11 @@
 namespace Author {
 
 constexpr int CandidateWidth = 4;
-// With the full stop the quiz adds an explanation this long fits one row without touching the
-// screen's edge.
-constexpr int MaxExplanation = 77;
+// The longest explanation the message panel shows clear of its frame: the quiz centres it on
+// the screen with a full stop added, and a text cell is painted whole, so a row that starts in
+// column 1 or ends in column 80 covers the frame. (76 characters.)
+int ExplanationRoom();
+extern const int MaxExplanation;  // ExplanationRoom()
 constexpr int TotalPoints = 50;
 // Until the first question the move list (move n on row n + 1) shares the left pane with the
 // game heading, whose words stand on rows 16 to 20 and, for Olympiad games, "OLYMPIAD MATCH
@@ -36,6 +38,12 @@ std::string CandidateText(Chess::Position& pos, Chess::Move m);
 // names Nf3, "Nf35" does not), and a pawn move such as "d5" is named by the square alone,
 // since text cannot tell the two apart.
 bool NamesMove(const std::string& text, const std::string& move);
+// True when the text names the square ("f3"), alone or as the square a move in it goes to
+// ("Nf3", "Bxf3+", "exf3"); a word that merely holds it ("f35", "f3f4") does not.
+bool NamesSquare(const std::string& text, const std::string& square);
+// The square a coordinate move of the position lands on ("d4"); "" for castling or a move that
+// is not legal there.
+std::string LandingSquare(Chess::Position pos, const std::string& move);
 
 // A question as met in the replay: the position before it and its four candidates as moves.
 struct Question {

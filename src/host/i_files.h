@@ -36,11 +36,13 @@ bool ReplaceFileUnder(const FileLock& lock, const std::string& name, const std::
 // Writes a new file whole: its contents go to a file of their own beside it, reach the disk and
 // are renamed to the name, so the file appears whole or not at all; false, with the reason, when
 // the name is taken or anything fails. The name is a bare name, or a folder's bare name, "/" and
-// a bare name for a file in that folder.
+// a bare name for a file in that folder; a folder that is a symbolic link is never written in.
+// Copies of the program make their files in a folder one after another, and the temporaries
+// that copies stopped while saving have left there are removed.
 bool CreateFile(const std::string& name, const std::string& contents, std::string& reason);
 
 // Makes a folder of the current directory, named by a bare name, unless it is there already;
-// false, with the reason, on failure.
+// false, with the reason, on failure or when the name is a symbolic link.
 bool MakeFolder(const std::string& name, std::string& reason);
 
 // A file's lock, held while the object lives or until Release: copies of the program running

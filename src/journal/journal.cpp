@@ -2,10 +2,8 @@
 // finished games.
 #include "journal/journal.h"
 
-#include <cerrno>
-#include <cstring>
-
 #include "chess/chess.h"
+#include "host/common/text.h"
 #include "host/i_clock.h"
 #include "host/i_files.h"
 #include "journal/lines.h"
@@ -55,8 +53,9 @@ void LinesTrouble(const std::string& why) {
 void ReadLines() {
   std::string text, reason;
   lines = LinesFile();
-  if (!Host::ReadFile(LinesName(current.info.record), text, reason)) {
-    if (reason != std::strerror(ENOENT)) LinesTrouble(reason);
+  const Host::ReadResult read = Host::ReadFileIfThere(LinesName(current.info.record), text, reason);
+  if (read != Host::ReadResult::Read) {
+    if (read == Host::ReadResult::Failed) LinesTrouble(reason);
     return;
   }
   if (!ReadLinesFile(text, lines, reason)) {
@@ -64,12 +63,6 @@ void ReadLines() {
     return LinesTrouble(reason);
   }
   current.tags = lines.tags;
-}
-
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  return first == std::string::npos ? ""
-                                    : text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // The line played from the position after the candidate, each move rewritten as the rules
@@ -95,7 +88,7 @@ void FillLines(Question& question, int number) {
   for (int k = 1; k <= 4; ++k) {
     const LinesRow* row = nullptr;
     for (int r = 1; r <= 4; ++r)
-      if (rows.rows[r].candidate == Trimmed(question.choices[k])) row = &rows.rows[r];
+      if (rows.rows[r].candidate == Host::Trimmed(question.choices[k])) row = &rows.rows[r];
     if (!row) {
       for (Line& line : question.lines) line = Line();
       question.answer = 0;

@@ -18,6 +18,20 @@ bool HistorySoFar(std::string& text, std::string& reason) {
   return true;
 }
 
+// Copies of the program finishing the same game in the same second each keep their review: a
+// name taken already gives way to the next free one, "..._game05-2.pgn".
+bool SaveReview(const Game& game, const Finished& finished, std::string& reason) {
+  if (!Host::MakeFolder(ReviewFolder, reason)) return false;
+  const std::string name = ReviewName(finished), text = ReviewText(game, finished);
+  const std::string stem = name.substr(0, name.size() - 4);
+  for (int n = 1; n <= 99; ++n) {
+    if (Host::CreateFile(n == 1 ? name : stem + "-" + std::to_string(n) + ".pgn", text, reason))
+      return true;
+    if (reason != "it is there already") return false;
+  }
+  return false;
+}
+
 }  // namespace
 
 // history.csv is read and written back under its lock, so that copies of the program finishing
@@ -29,8 +43,7 @@ std::string SaveGame(const Game& game, const Finished& finished) {
       !Host::ReplaceFile(HistoryFile, text + HistoryLine(finished), reason))
     failed = HistoryFile, why = reason;
   lock.Release();
-  if (!Host::MakeFolder(ReviewFolder, reason) ||
-      !Host::CreateFile(ReviewName(finished), ReviewText(game, finished), reason)) {
+  if (!SaveReview(game, finished, reason)) {
     failed += (failed.empty() ? "" : ", ") + std::string("the review");
     if (why.empty()) why = reason;
   }

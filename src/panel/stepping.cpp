@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "host/common/text.h"
+
 namespace Panel {
 
 namespace {
@@ -13,12 +15,6 @@ int SquareOf(const std::string& text) {
 void Mark(View& view, const std::string& coordinates) {
   if (coordinates.size() < 4) return;
   view.from = SquareOf(coordinates), view.to = SquareOf(coordinates.substr(2));
-}
-
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  return first == std::string::npos ? ""
-                                    : text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // Where the game stood before the question: its last move played.
@@ -59,7 +55,7 @@ View ViewOf(const Journal::Game& game, const Cursor& cursor) {
   if (!view.pos.SetFen(q.fen, reason)) return view;
   view.valid = true;
   Mark(view, LastMoveBefore(game, q));
-  std::vector<std::string> moves{Trimmed(q.choices[slot])};
+  std::vector<std::string> moves{Host::Trimmed(q.choices[slot])};
   moves.insert(moves.end(), q.lines[slot].moves.begin(), q.lines[slot].moves.end());
   for (int i = 0; i < cursor.ply && i < int(moves.size()); ++i) {
     Chess::Move m;

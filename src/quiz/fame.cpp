@@ -83,9 +83,14 @@ void ShowFameTable() {
   }
 }
 
+// No text is written longer than this, so that the file written, 80 texts each with its line
+// end, is never too large to be read back.
+constexpr std::size_t LongestText = Host::MaxFileBytes / (2 * FameGames) - 2;
+
 // A text read from a damaged file may hold what would split it into more items when read back
 // (a quoted text keeps its line ends and commas): written as blanks, the file stays 80 items.
 std::string FameLine(std::string text) {
+  if (text.size() > LongestText) text.resize(LongestText);
   for (char& c : text)
     if (c == '\r' || c == '\n' || c == ',' || c == '"') c = ' ';
   return text;

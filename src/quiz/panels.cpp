@@ -50,8 +50,10 @@ void DrawScorePanel() {
   Shell::SetTextColour(Shell::Grey, Shell::White);
 }
 
+Shell::BoxRect MessagePanelBox() { return {2, AspectY(380), 639, 334, 1}; }
+
 void DrawMessagePanel() {
-  DrawQuizPanel(2, AspectY(380), 639, 334);
+  Shell::DrawRaisedBox(MessagePanelBox());
   Shell::MoveTextCursor(21, 1);
   Shell::SetTextColour(Shell::Grey);
 }

@@ -20,9 +20,7 @@ void DrawBevel(const BoxRect& b, int topLeft, int bottomRight) {
 }
 
 void PrintCentredOn(float centre, const std::string& text) {
-  float column = centre - static_cast<float>(text.size()) / 2.0f;
-  if (column < 1) column = 1;
-  MoveTextCursor(CursorRow(), static_cast<int>(std::nearbyint(column)));
+  MoveTextCursor(CursorRow(), CentredColumn(centre, text.size()));
   PrintText(text, true);
 }
 
@@ -53,9 +51,15 @@ void DrawSunkenOutline(const BoxRect& b) {
   FillBox(b.x1, b.y2, b.x2 + 1, b.y2 + 1, LightEdge);
 }
 
-void PrintCentred(const std::string& text) { PrintCentredOn(40, text); }
+int CentredColumn(float centre, std::size_t length) {
+  float column = centre - static_cast<float>(length) / 2.0f;
+  if (column < 1) column = 1;
+  return static_cast<int>(std::nearbyint(column));
+}
 
-void PrintCentredLeft(const std::string& text) { PrintCentredOn(13, text); }
+void PrintCentred(const std::string& text) { PrintCentredOn(ScreenCentre, text); }
+
+void PrintCentredLeft(const std::string& text) { PrintCentredOn(LeftPaneCentre, text); }
 
 // The time-of-day clock starts again at 0 at midnight, so a reading below the start
 // means a day has rolled over. Between readings the host sleeps for what is left, at least a

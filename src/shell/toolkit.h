@@ -34,6 +34,10 @@ void DrawRaisedFrame(const BoxRect& box);
 void DrawSunkenFrame(const BoxRect& box);
 // Two-pixel sunken outline over the box's outer edge.
 void DrawSunkenOutline(const BoxRect& box);
+// The columns the centred texts stand on: the screen's middle and the left-hand pane's.
+constexpr float ScreenCentre = 40, LeftPaneCentre = 13;
+// The column where a text of the length starts when centred on the column (never before 1).
+int CentredColumn(float centre, std::size_t length);
 // Prints the text centred on column 40 of the cursor row and ends the line.
 void PrintCentred(const std::string& text);
 // The same, centred on column 13 (the quiz panels left of the board).

@@ -102,9 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
                 Join({Repeat({1, 1}, 3), Repeat({0.4, 0.4}, 3)}),
                 {1800, 2100},
                 {35, 35},
-                {"2100 expects 35.0, band 6 not 7 (36-40): the questions do not separate it from "
-                 "1800 (their shares differ by at most 0.00 on any question); the game needs "
-                 "questions that 2100 finds and 1800 misses"}}),
+                {"2100 expects 35.0, band 6 not 7 (36-40): more points on what it finds would take "
+                 "1800 "
+                 "(35.0) above its band 31-35; the game needs questions that 2100 finds and 1800 "
+                 "misses"}}),
     AuthorTest::NameOfCase());
 
 TEST(Fitting, AGameWithTooFewQuestionsGetsNoPoints) {
@@ -164,7 +165,7 @@ TEST(Calibration, SharesAndFiguresFromTheAnswers) {
                                                  played("e7e5"), played("e7e5")};
   const Fit::Shares shares = Calibration::SharesOf(candidates, results, settings);
   EXPECT_EQ(shares, (Fit::Shares{{0.5, 1}, {0, 1}}));
-  EXPECT_EQ(Calibration::Difficulty(shares, settings.levels), (std::vector<double>{0.5, 1}));
+  EXPECT_EQ(Fit::Difficulty(shares, settings.levels), (std::vector<double>{0.5, 1}));
 
   // Two games of the same shares: in band for 1350 with 30 points on question 1 (15: band 2,
   // one off), in band for 2850 always.
@@ -227,6 +228,16 @@ TEST(Calibrate, SameFiguresWhateverTheThreadsAndPointsWrittenBack) {
   EXPECT_EQ(second.out, first.out);
   EXPECT_TRUE(Has(second.err, "24 answers, 24 of them from the cache")) << second.err;
 
+  // Two files: each game, then the figures over both.
+  std::filesystem::copy_file(scratch / "game.pgn", scratch / "again.pgn");
+  const auto both = AuthorTest::Author(levels + "game.pgn again.pgn", scratch);
+  EXPECT_TRUE(Has(both.out,
+                  "over 2 games, 12 questions, 2 answers a question and level:\n"
+                  "  level                   1350  2850\n"
+                  "  band its rating names      3     9\n"))
+      << both.out;
+  EXPECT_TRUE(Has(both.out, "  the 2850 player reaches 46 or more in ")) << both.out;
+
   const auto fit = AuthorTest::Author(levels + "--set-points game.pgn", scratch);
   ASSERT_TRUE(fit.status == 0 || Has(fit.out, "cannot fit")) << fit.err;
   EXPECT_TRUE(Has(fit.out, "9>")) << fit.out;
@@ -237,6 +248,24 @@ TEST(Calibrate, SameFiguresWhateverTheThreadsAndPointsWrittenBack) {
     if (line.size() > 4 && std::isdigit(static_cast<unsigned char>(line[4])))
       total += line[4] - '0';
   EXPECT_EQ(total, 50);
+  unsetenv("XDG_CACHE_HOME");
+}
+
+// review --calibrate ends with the engine players' figures for the questions reviewed.
+TEST(Calibrate, ReviewAddsTheFiguresOfTheEnginePlayers) {
+  if (!AuthorTest::EngineInstalled()) GTEST_SKIP() << "stockfish is not installed";
+  const AuthorTest::ScratchFolder scratch;
+  setenv("XDG_CACHE_HOME", (scratch / "cache").c_str(), 1);
+  AuthorTest::Write(scratch / "mate.pgn",
+                    "[White \"A\"]\n\n1. e4 e5 2. Bc4 Nc6 3. Qh5 {Q5: d3 Nf3 Nc3 | The queen aims "
+                    "at f7} Nf6 4. Qxf7# {Q5: Qxe5+ Qh4 Qh6 | Mate} 1-0\n");
+  const auto run = AuthorTest::Author("review --depth 4 --threads 3 --calibrate mate.pgn", scratch);
+  EXPECT_TRUE(Has(run.out,
+                  "calibration: engine players of 7 ratings, 8 answers a question and "
+                  "level (see calibrate):\n  level                   1350  1500  1800  "
+                  "2100  2400  2700  2850\n"))
+      << run.out << run.err;
+  EXPECT_TRUE(Has(run.out, "  levels in their band on average: ")) << run.out;
   unsetenv("XDG_CACHE_HOME");
 }
 

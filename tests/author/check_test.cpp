@@ -171,8 +171,28 @@ const Broken BrokenFolders[] = {
      "game01.txt:8: candidate 2 \"Nbc3\" is written \"Nc3\" in the move list"},
     {"points short", [](auto& d) { SetLine(d / "game01.txt", 5, "d5c68dxc6d4  Nf3 Nc3"); },
      "game01.txt:30: the points add up to 49, not 50"},
-    {"explanation too long", [](auto& d) { SetLine(d / "game01.txt", 6, std::string(78, 'x')); },
-     "game01.txt:6: explanation of 78 characters: at most 77 fit one row"},
+    {"explanation too long", [](auto& d) { SetLine(d / "game01.txt", 6, std::string(77, 'x')); },
+     "game01.txt:6: explanation of 77 characters: at most 76 fit the message panel's row"},
+    {"explanation naming the square the next answer captures on",
+     [](auto& d) { SetLine(d / "game01.txt", 6, "Take the pawn and b7 falls next"); },
+     "game01.txt:6: the explanation names b7, the square the next question's answer cxb7 "
+     "captures on (line 8)"},
+    {"explanation naming the square the next answer moves to",
+     [](auto& d) { SetLine(d / "game01.txt", 27, "The pawn eyes f3 and h1"); },
+     "game01.txt:27: the explanation names f3, the square the next question's answer Nf3 moves "
+     "to (line 28)"},
+    {"year on the heading's frame row",
+     [](auto& d) {
+       SetLine(d / "rategame.txt", 2,
+               "01   " + Pad("Tester-Probe", 24) + Pad("New York", 14) + "1999     1-0");
+     },
+     "rategame.txt:2: the game heading shows the year on row 20, across the score panel's frame"},
+    {"year pushed out of the heading",
+     [](auto& d) {
+       SetLine(d / "rategame.txt", 2,
+               "01   " + Pad("Tester-Probe", 24) + Pad("Bad-Ems Ost", 14) + "1999     1-0");
+     },
+     "rategame.txt:2: the game heading shows the year nowhere, not on row 19"},
     {"explanation naming the next answer",
      [](auto& d) { SetLine(d / "game01.txt", 6, "Take the pawn then cxb7 and bxa8"); },
      "game01.txt:6: the explanation names cxb7, the answer of the next question (line 8)"},
@@ -221,6 +241,17 @@ const Broken BrokenFolders[] = {
     {"fame date", [](auto& d) { SetLine(d / "fame.txt", 2, "1998-07-04"); },
      "fame.txt:2: a date reads MM-DD-YYYY or is empty"},
 };
+
+// A no-break space (Latin-1 160, drawn blank) keeps a place of two words in one heading word,
+// and a game that leaves out the place shows its year higher: neither is refused.
+TEST(Check, AcceptsAHeadingWhoseYearStandsOnItsRow) {
+  const AuthorTest::ScratchFolder scratch;
+  const auto dir = GoodFolder(scratch);
+  SetLine(dir / "rategame.txt", 2,
+          "01   " + Pad("Tester-Probe", 24) + Pad("New\xa0York", 14) + "1999     1-0");
+  const auto run = Author("check " + dir.string(), dir.parent_path());
+  EXPECT_EQ(run.out, "no problems found\n") << run.out;
+}
 
 // The last lines a first question may stand on: the list then ends on row 15 (14 for Olympiad
 // games, whose row 15 holds their heading).

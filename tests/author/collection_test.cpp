@@ -32,14 +32,15 @@ struct Described {
 };
 
 const Described Descriptions[] = {
-    {"an ordinary game, its place cut to the heading's six words",
+    {"an ordinary game, its place kept in one heading word by no-break spaces",
      {{"White", "Kasparov, Garry"},
       {"Black", "Topalov, Veselin"},
       {"Site", "Wijk aan Zee NED"},
       {"Date", "1999.01.20"}},
      "1-0",
      7,
-     "07   Kasparov-Topalov        Wijk aan      1999     1-0",
+     "07   Kasparov-Topalov        Wijk\xa0"
+     "aan\xa0Zee  1999     1-0",
      "07kastop.txt"},
     {"a draw and long names cut to the column",
      {{"White", "Mamedyarov, Shakhriyar"},
@@ -57,7 +58,8 @@ const Described Descriptions[] = {
       {"Date", "1976"}},
      "0-1",
      12,
-     "12   Ljubojevic-Andersson    Wijk aan      1976     0-1",
+     "12   Ljubojevic-Andersson    Wijk\xa0"
+     "aan\xa0Zee  1976     0-1",
      "12ljuand.txt"},
     {"names of two words each run together to fit the heading",
      {{"White", "Milner-Barry, Stuart"},
@@ -196,6 +198,27 @@ TEST(QuizFolder, IsWrittenOnlyWhereNothingIsLost) {
   EXPECT_NE(C::Unwritable(dir.string()).find("holds history.csv"), std::string::npos);
   EXPECT_NE(C::Unwritable((dir / "history.csv").string()).find("is not a folder"),
             std::string::npos);
+}
+
+// The catalogue of a quiz written before names the records to remove: a name that is not a
+// bare name of the folder is never removed, wherever it leads.
+TEST(QuizFolder, RemovesOnlyFilesOfItsOwnFolder) {
+  const AuthorTest::ScratchFolder scratch;
+  const auto dir = scratch / "quiz", victim = scratch / "victim";
+  std::filesystem::create_directories(dir);
+  std::filesystem::create_directories(victim);
+  Write(victim / "precious.txt", "precious");
+  Write(victim / "precious.lines", "precious");
+  Write(dir / "rategame.txt", "../victim/precious.txt\r\n01 a game\r\n" +
+                                  (victim / "precious.txt").string() +
+                                  "\r\n02 a game\r\n..\r\n03 a game\r\n");
+  C::Entry entry{Game({{"White", "Tester"}, {"Black", "Probe"}}, "1-0"), {"e2e4"}, ""};
+  std::string reason;
+  ASSERT_TRUE(C::WriteFolder(dir.string(), {entry}, {C::Describe(entry.game, 1)}, 6, 6, reason))
+      << reason;
+  EXPECT_EQ(Slurp(victim / "precious.txt"), "precious");
+  EXPECT_EQ(Slurp(victim / "precious.lines"), "precious");
+  EXPECT_TRUE(std::filesystem::exists(scratch / "quiz"));
 }
 
 TEST(QuizFolder, HasDocumentsOfTwentyLinePagesThatFitTheScreen) {

@@ -41,6 +41,8 @@ struct Case {
   Line answer, wrong, threat;
   std::vector<std::string> next;
   const char* expected;
+  int lost = 0;  // the piece the opponent has just taken
+  const char* nextSquare = "";
 };
 
 const Case Cases[] = {
@@ -79,6 +81,15 @@ const Case Cases[] = {
      Moves(Cp(251), "c6d5 e1e2 e8d7 e2d3 g7g5 d3d4 d7d6 b2b4 g5g4 a2a3 d6e6 a3a4"),
      {},
      "Ne3 saves the knight from cxd5; Nb6 loses a knight to axb6"},
+    {"the next answer's square is not named",
+     Hunted,
+     Moves(Cp(418), "d5e3 e8d7 e1d2 d7e6 d2d3 g7g6 d3d4 b7b6 f2f4 f7f6 b2b4 e6d7"),
+     Moves(Cp(-257), "d5b6 a7b6 e1d2 e8e7 d2d3 e7d6 d3e4 b6b5 a2a3 d6c5 b2b3 c5d6"),
+     Moves(Cp(251), "c6d5 e1e2 e8d7 e2d3 g7g5 d3d4 d7d6 b2b4 g5g4 a2a3 d6e6 a3a4"),
+     {},
+     "Ne3 saves the knight from cxd5",
+     0,
+     "b6"},
     {"a wrong move that allows mate",
      BackRank,
      Moves(Cp(0), "h2h4 f7f6 g1h2 h6h5 d1d8 g8h7 h2g3 a2a7 d8e8 a7a1"),
@@ -93,6 +104,28 @@ const Case Cases[] = {
      Moves(Cp(523), "a6b5 d2d4 d7d6 b1c3 g8f6 e1g1 f8e7 c3b5 c6d4 f3d4 e5d4"),
      {},
      "Bxc6 keeps the balance; d3 loses a bishop to axb5"},
+    {"a recapture is not told as a win",
+     "r1bqkbnr/1ppp1ppp/p1B5/4p3/4P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 0 4",
+     Moves(Cp(-20), "d7c6 e1g1 f7f6 d2d4 e5d4 f3d4 c6c5 d4f3"),
+     Moves(Cp(-130), "d8e7 c6d7 c8d7 e1g1"),
+     {},
+     {},
+     "dxc6 opens the d-file for the queen; Qe7 loses a pawn: Bxd7+ Bxd7",
+     Chess::Knight},
+    {"a wrong move that walks into a fork",
+     "r3k2r/pp3ppp/8/1N6/8/8/PPP2PPP/4K2R b K - 0 1",
+     Moves(Cp(-50), "e8d7 e1g1 a7a6 b5c3"),
+     Moves(Cp(-300), "h7h6 b5c7 e8d7 c7a8 h8a8 e1g1"),
+     Moves(Cp(300), "b5c7 e8d7 c7a8 h8a8"),
+     {},
+     "Kd7 meets the threat of Nc7+; h6 loses the exchange to the fork Nc7+"},
+    {"a refutation told by what it does",
+     "rn2k3/8/8/8/8/8/8/3QK3 w - - 0 1",
+     Moves(Cp(900), "d1d3 e8f7 e1f2"),
+     Moves(Cp(600), "d1d4 b8c6 d4e4 e8f7"),
+     {},
+     {},
+     "Qd3 stays winning; Qd4 fails to Nc6, which attacks the queen"},
     // The wrong move's score is made up for the test: the standing follows it.
     {"no material: the standing after the reply",
      BackRank,
@@ -107,7 +140,7 @@ class Explanations : public testing::TestWithParam<Case> {};
 
 TEST_P(Explanations, SayWhatTheLinesShowAndFitTheRow) {
   const Case& c = GetParam();
-  Author::Explain::Question q{At(c.fen), c.answer, c.wrong, c.threat, c.next};
+  Author::Explain::Question q{At(c.fen), c.answer, c.wrong, c.threat, c.next, c.lost, c.nextSquare};
   const std::string text = Author::Explain::Explanation(q);
   EXPECT_EQ(text, c.expected);
   EXPECT_LE(text.size(), std::size_t(Author::MaxExplanation));
@@ -120,6 +153,48 @@ INSTANTIATE_TEST_SUITE_P(Phrasings, Explanations, testing::ValuesIn(Cases), [](c
     if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
   return name;
 });
+
+// What a move does on the board, one position for each motif.
+struct Motif {
+  const char* what;
+  const char* fen;
+  const char* move;
+  const char* first;  // the first motif told
+};
+
+const Motif Motifs[] = {
+    {"a knight fork", Fork, "b5c7", "forks the king and the rook"},
+    {"a pin to the king", "4k3/8/2n5/8/8/8/8/4KB2 w - - 0 1", "f1b5",
+     "pins the knight to the king"},
+    {"a skewer through the king", "8/8/8/4k2q/8/8/8/R3K3 w - - 0 1", "a1a5",
+     "skewers the king and the queen"},
+    {"a discovered check", "4k3/8/8/8/4N3/8/8/4R1K1 w - - 0 1", "e4c5",
+     "gives a discovered check with the rook"},
+    {"a passed pawn that runs", "4k3/8/8/3P4/8/8/8/4K3 w - - 0 1", "d5d6",
+     "pushes the passed pawn to d6"},
+    {"a guard taken away", Ruy, "b5c6", "removes the guard of the pawn on e5"},
+    {"a pawn opening a bishop's diagonal",
+     "rn1qkbnr/ppp1pppp/8/3p4/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "e2e3",
+     "opens the diagonal of the bishop on f1"},
+    {"a rook to the open file", "4k3/pp4pp/8/8/8/8/PP4PP/R3K3 w - - 0 1", "a1d1",
+     "takes the open d-file"},
+};
+
+class MotifsOnTheBoard : public testing::TestWithParam<Motif> {};
+
+TEST_P(MotifsOnTheBoard, NameWhatTheMoveDoes) {
+  const Motif& c = GetParam();
+  Chess::Position pos = At(c.fen);
+  Chess::Move m;
+  std::string reason;
+  ASSERT_TRUE(Chess::FromCoordinate(pos, c.move, m, reason)) << reason;
+  const auto motifs = Author::Explain::Motifs(pos, m);
+  ASSERT_FALSE(motifs.empty());
+  EXPECT_EQ(motifs[0], c.first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phrasings, MotifsOnTheBoard, testing::ValuesIn(Motifs),
+                         AuthorTest::NameOfCase{});
 
 struct Material {
   int won[7], given[7];
@@ -146,12 +221,23 @@ TEST(Explanations, TellMaterialInWords) {
 }
 
 TEST(Explanations, ReadTheMaterialWhereTheLineSettles) {
-  // Qxe5+ Nxe5 leaves White a queen for a pawn down, and a later trade does not change it.
-  auto o = Author::Explain::Read(
-      At(Scholar), Moves(Cp(-728), "h5e5 c6e5 d2d3 d7d5 e4d5 f8c5 g1f3 e5f3 g2f3 f6d5"));
-  EXPECT_EQ(o.gain, -8);
-  EXPECT_EQ(o.change, "the queen for a pawn");
-  EXPECT_EQ(o.san[0], "Qxe5+");
+  // Qxe5+ Nxe5 leaves White the queen for two pawns down, and a later trade does not change
+  // it; a line that stops mid-exchange (...Nxd5, and Bxd5 can take back) is read where it last
+  // settled, not as a third pawn lost.
+  for (const char* pv : {"h5e5 c6e5 d2d3 d7d5 e4d5 f8c5 g1f3 e5f3 g2f3",
+                         "h5e5 c6e5 d2d3 d7d5 e4d5 f8c5 g1f3 e5f3 g2f3 f6d5"}) {
+    const auto read = Author::Explain::Read(At(Scholar), Moves(Cp(-728), pv));
+    EXPECT_EQ(read.gain, -7) << pv;
+    EXPECT_EQ(read.change, "the queen for two pawns") << pv;
+    EXPECT_EQ(read.san[0], "Qxe5+");
+  }
+  // Taking back a knight just taken wins nothing: 4...dxc6 after 4.Bxc6.
+  const char* const exchange = "r1bqkbnr/1ppp1ppp/p1B5/4p3/4P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 0 4";
+  auto o =
+      Author::Explain::Read(At(exchange), Moves(Cp(-20), "d7c6 e1g1 f7f6 d2d4"), Chess::Knight);
+  EXPECT_EQ(o.gain, 0);
+  o = Author::Explain::Read(At(exchange), Moves(Cp(-20), "d7c6 e1g1 f7f6 d2d4"));
+  EXPECT_EQ(o.gain, 3);  // counted from the board alone it would be a bishop won
   // A pawn won and then a piece given back: the line ends a pawn down.
   o = Author::Explain::Read(At(Fork), Moves(Cp(-526), "b5a7 e8d7 a7c6 d7c6 h2h4 h8e8"));
   EXPECT_EQ(o.gain, -1);

@@ -95,6 +95,31 @@ TEST(NamesMove, ComparesMovesAsThePlayerReadsThem) {
     EXPECT_EQ(Author::NamesMove(c.text, c.move), c.named) << c.text << " / " << c.move;
 }
 
+TEST(NamesSquare, FindsTheSquareAloneOrAsAMovesTarget) {
+  struct Case {
+    const char* text;
+    const char* square;
+    bool named;
+  } cases[] = {
+      {"hits e2 and f3", "f3", true},
+      {"Nxf3+ wins the queen", "f3", true},
+      {"exf3 opens the g-file", "f3", true},
+      {"28.Qc3 holds", "c3", true},
+      {"after 14...Rd8 the rook", "d8", true},
+      {"the f3-knight", "f3", true},
+      {"e8=Q queens", "e8", true},
+      {"N1f3 brings the knight back", "f3", true},
+      {"the f-file and the third rank", "f3", false},
+      {"f35 is no square", "f3", false},
+      {"f3f4 is a coordinate move to f4", "f3", false},
+      {"Kf3s", "f3", false},
+      {"Nf3 and e5", "e4", false},
+      {"", "e4", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Author::NamesSquare(c.text, c.square), c.named) << c.text << " / " << c.square;
+}
+
 TEST(ParseWhole, TakesOnlyWholeDecimalNumbersInRange) {
   struct Case {
     const char* text;

@@ -34,6 +34,26 @@ TEST(Make, LaysOutOlympiadDescriptionsWithCountries) {
   EXPECT_NE(run.err.find("black and country begin at character 20"), std::string::npos);
 }
 
+// The heading shows one word a row, the year on row 19 under the place: a place of two words
+// pushes it onto the frame unless a no-break space joins them, written in UTF-8 in the PGN and
+// as the one byte 160 in the catalogue.
+TEST(Make, KeepsAPlaceJoinedByANoBreakSpaceInOneHeadingWord) {
+  const AuthorTest::ScratchFolder scratch;
+  const std::string game =
+      "[White \"Byrne, Donald\"]\n[Black \"Fischer, Robert\"]\n[Date "
+      "\"1956.10.17\"]\n[Result \"0-1\"]\n[Site \"New";
+  const std::string moves = "York\"]\n\n1. e4 {Q9: d4 c4 Nf3 | The king's pawn} e5 0-1\n";
+  AuthorTest::Write(scratch / "blank.pgn", game + " " + moves);
+  AuthorTest::Write(scratch / "joined.pgn", game + "\xc2\xa0" + moves);
+  const auto blank = Author("make --number 12 blank.pgn", scratch);
+  EXPECT_NE(blank.err.find("the game heading shows the year on row 20"), std::string::npos)
+      << blank.err;
+  const auto joined = Author("make --number 12 joined.pgn", scratch);
+  EXPECT_EQ(Lines(joined.err, "\n")[0],
+            "12   Byrne-Fischer           New\xa0York      1956     0-1");
+  EXPECT_EQ(joined.err.find("heading"), std::string::npos) << joined.err;
+}
+
 struct Broken {
   const char* what;
   const char* movetext;
@@ -43,6 +63,9 @@ struct Broken {
 // Each game's moves stand on line 4 of its file, after two tags and a blank line; the
 // explanation problems are reported at the comment, here on the same line.
 const Broken BrokenGames[] = {
+    {"candidates all the legal moves",
+     "1. Na3 c6 2. d3 Qa5+ 3. c3 {Q9: Bd2 Qd2 b4 | The pawn blocks the check} 1-0",
+     "4: the candidates are all the legal moves of the position"},
     {"illegal move", "1. e4 e5 2. Ke3 1-0", "4: \"Ke3\" is not a legal move here"},
     {"illegal distractor", "1. e4 {Q9: d4 Nf6 c4 | A good start} 1-0", "4: \"Nf6\" is not a legal"},
     {"queen-side castling answer",
@@ -71,8 +94,9 @@ const Broken BrokenGames[] = {
      "4: explanation of 85 characters"},
     {"explanation a character too long",
      "1. e4 {Q9: d4 Nf3 c4 | A pawn in the centre frees the queen and the bishop, and the knight"
-     " comes next} 1-0",
-     "4: explanation of 78 characters: at most 77 fit one row with the full stop"},
+     " goes next} 1-0",
+     "4: explanation of 77 characters: at most 76 fit the message panel's row with the full "
+     "stop"},
     {"explanation naming the next answer",
      "1. e4 {Q5: d4 Nf3 c4 | The king's pawn, and Nf3+ next} e5 2. Nf3 {Q5: Nc3 d4 Bc4 | "
      "Develops} 1-0",

@@ -133,11 +133,32 @@ TEST(Review, WarnsOfEachFaultOfAQuestion) {
   EXPECT_TRUE(Has(first, "  warning: the explanation names Qxf7, a move of the next question\n"))
       << first;
   EXPECT_TRUE(Has(first,
-                  "  warning: the explanation has 79 characters: at most 77 fit one row with "
+                  "  warning: the explanation has 79 characters: at most 76 fit one row with "
                   "the full stop\n"))
       << first;
   EXPECT_TRUE(Has(last, "  warning: no wrong candidate is tempting\n")) << last;
   EXPECT_EQ(Count(last, "warning"), 1) << last;
+}
+
+// "aim at f7" names the square the next answer, Qxf7#, lands on: a give-away as plain as its
+// move, while that question is asked.
+TEST(Review, WarnsOfAnExplanationNamingWhereTheNextAnswerLands) {
+  if (!EngineInstalled()) GTEST_SKIP() << "stockfish is not installed: review not tried";
+  const AuthorTest::ScratchFolder scratch;
+  AuthorTest::Write(scratch / "aim.pgn",
+                    "[White \"A\"]\n\n1. e4 e5 2. Bc4 Nc6 3. Qh5 {Q5: d3 Nf3 Nc3 | The queen and "
+                    "bishop both aim at f7} Nf6 4. Qxf7# {Q5: Qxe5+ Qh4 Qh6 | Mate} 1-0\n");
+  const auto run = Author("review --depth 4 --summary aim.pgn", scratch);
+  EXPECT_TRUE(Has(run.out,
+                  "  warning: the explanation names f7, the square the next question's "
+                  "answer Qxf7 lands on\n"))
+      << run.out;
+  EXPECT_TRUE(Has(run.out, "  explanations naming where the next answer lands:        1 of 1"))
+      << run.out;
+  EXPECT_TRUE(Has(run.err,
+                  "the explanation names f7, the square the next question's answer Qxf7 "
+                  "captures on"))
+      << run.err;
 }
 
 TEST(Review, WarnsOfAWrongCandidateThatLosesLittleOrAlsoWins) {
@@ -190,7 +211,7 @@ TEST(Review, SumsUpAFolderOrSeveralFiles) {
                   "  explanations naming a move of the next question:        2 of 2 (100.0 %), "
                   "its answer in 2, target 0\n"))
       << files.out;
-  EXPECT_TRUE(Has(files.out, "  explanations over 77 characters:                        2 of 4"))
+  EXPECT_TRUE(Has(files.out, "  explanations over 76 characters:                        2 of 4"))
       << files.out;
   const auto folder = Author("review --depth 4 .", scratch);
   EXPECT_TRUE(Has(folder.out, "./scholar.pgn:3: move 3 White")) << folder.out;
@@ -277,6 +298,15 @@ TEST(Options, NumbersAreWholeDecimalsInRangeOrAUsageError) {
       {"quiz --out q --games 41 x.pgn", "--games takes a whole number from 1 to 40"},
       {"quiz x.pgn", "quiz needs --out FOLDER"},
       {"quiz --out q --suggest x.pgn", "quiz takes no option --suggest"},
+      {"calibrate --levels 1350,x data",
+       "--levels takes ratings from 100 to 4000 separated by "
+       "commas, not \"1350,x\""},
+      {"calibrate --levels 99 data", "--levels takes ratings from 100 to 4000"},
+      {"calibrate --levels , data", "--levels needs at least one rating"},
+      {"calibrate --answers 0 data", "--answers takes a whole number from 1 to 1000"},
+      {"calibrate --depth 8 data", "calibrate takes no option --depth"},
+      {"calibrate", "calibrate needs a file or folder"},
+      {"check --set-points data", "check takes no option --set-points"},
   };
   for (const auto& c : cases) {
     const auto run = Author(c.arguments, scratch);

@@ -6,7 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <vector>
 
 #include "host/i_files.h"
 #include "support/run.h"
@@ -144,6 +147,39 @@ TEST_F(Files, SymbolicLinkIsNotReplaced) {
   ASSERT_EQ(lstat("fame.txt", &info), 0);
   EXPECT_TRUE(S_ISLNK(info.st_mode));
   EXPECT_EQ(folder.Read("real.txt"), "old");
+}
+
+// A reviews folder that is a link may lead anywhere, even out of the play folder: nothing is
+// written in it, and the save says why.
+TEST_F(Files, AFolderThatIsALinkIsNeverWrittenIn) {
+  Support::RunFolder elsewhere;
+  ASSERT_EQ(symlink(elsewhere.path.c_str(), "reviews"), 0);
+  std::string reason;
+  EXPECT_FALSE(Host::MakeFolder("reviews", reason));
+  EXPECT_EQ(reason, "reviews is a symbolic link, not a folder");
+  reason.clear();
+  EXPECT_FALSE(Host::CreateFile("reviews/game.pgn", "review", reason));
+  EXPECT_EQ(reason, "reviews is a symbolic link, not a folder");
+  EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path));
+}
+
+// The temporaries that copies stopped while saving left in a folder go at the next save there;
+// a link among them is removed, not followed.
+TEST_F(Files, TemporariesLeftInAFolderGoAtItsNextSave) {
+  Support::RunFolder elsewhere;
+  elsewhere.Write("target.txt", "outside");
+  ASSERT_EQ(mkdir("reviews", 0755), 0);
+  folder.Write("reviews/a.pgn.new", "half a review");
+  ASSERT_EQ(symlink((elsewhere.path + "/target.txt").c_str(), "reviews/b.pgn.new"), 0);
+  folder.Write("reviews/kept.pgn", "a review");
+  std::string reason;
+  ASSERT_TRUE(Host::CreateFile("reviews/c.pgn", "new review", reason)) << reason;
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator("reviews"))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"c.pgn", "kept.pgn"}));
+  EXPECT_EQ(elsewhere.Read("target.txt"), "outside");
 }
 
 TEST_F(Files, ReplacementKeepsThePermissions) {

@@ -92,4 +92,19 @@ TEST(SpecialFiles, EndTheProgramWithTheFileError) {
   }
 }
 
+// A name read from the catalogue goes into the message as the catalogue gives it, but a control
+// byte in it reaches the terminal escaped: it can neither colour, clear nor retitle it.
+TEST(SpecialFiles, ControlBytesInAMessageAreEscaped) {
+  RunFolder folder;
+  WriteGame(folder);
+  folder.Write("rategame.txt",
+               "\x1b]0;owned\x07\x1b[2J\x7fgame.txt\r\n01 Alpha-Beta Town 1990  1-0\r\n");
+  const Support::RunResult run = RunGuarded(folder, std::string("date 07-04-1998\n") + ToRecord);
+  EXPECT_EQ(run.status, 1) << run.errors;
+  EXPECT_NE(run.errors.find("\"\\x1b]0;owned\\x07\\x1b[2J\\x7fgame.txt\""), std::string::npos)
+      << run.errors;
+  for (const char c : run.errors)
+    EXPECT_TRUE((static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) || c == '\n') << int(c);
+}
+
 }  // namespace

@@ -3,8 +3,12 @@
 #include "journal/journal.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "journal/records.h"
+#include "support/run.h"
 
 namespace {
 
@@ -204,6 +208,27 @@ TEST_F(JournalTest, AReviewStopsAtAMoveTheRulesDoNotAllow) {
       << text;
   EXPECT_EQ(text.substr(text.size() - 4), "} * ");
   EXPECT_EQ(text.find("a7a6"), std::string::npos);
+}
+
+// Copies of the program finishing the same game in the same second each add their line to the
+// history and keep a review of their own.
+TEST_F(JournalTest, CopiesFinishingTogetherKeepEveryLineAndEveryReview) {
+  Support::RunFolder folder;
+  char home[4096];
+  ASSERT_EQ(getcwd(home, sizeof home), home);
+  ASSERT_EQ(chdir(folder.path.c_str()), 0);
+  GameChosen(Info("03 Alpha-Beta Town 1990  1-0"));
+  MovePlayed("e2e4");
+  const Finished finished{"2026-11-30T23:59:58", 3, "Alpha-Beta Town 1990", 0, 0, "x"};
+  constexpr int Copies = 4;
+  EXPECT_EQ(Support::RunAtOnce(Copies, [&] { return SaveGame(CurrentGame(), finished).empty(); }),
+            Copies);
+  EXPECT_EQ(folder.ReadLines("history.csv").size(), 1u + Copies);
+  int reviews = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("reviews"))
+    reviews += entry.path().extension() == ".pgn";
+  EXPECT_EQ(reviews, Copies);
+  ASSERT_EQ(chdir(home), 0);
 }
 
 }  // namespace

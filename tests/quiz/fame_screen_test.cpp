@@ -183,6 +183,12 @@ TEST_F(FameScreen, MissingEmptyOrShortFileIsCompletedWithBlanks) {
   }
 }
 
+std::string Repeated(const std::string& text, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) all += text;
+  return all;
+}
+
 // Damaged files: the visit still enters the total, and the file written back has 80 lines that
 // read back as 80 texts.
 TEST_F(FameScreen, DamagedFileIsRewrittenWhole) {
@@ -197,7 +203,9 @@ TEST_F(FameScreen, DamagedFileIsRewrittenWhole) {
                {"lone quote", "\"5\r\n01-01-2000\r\n"},
                {"quoted comma", "\"1,2\"\r\n\"a\r\nb\"\r\n"},
                {"huge line", std::string(70000, '9') + "\r\n"},
-               {"zero bytes", std::string(300, '\0')}};
+               {"zero bytes", std::string(300, '\0')},
+               // Just under the size limit, with line ends that grow by a byte each when written.
+               {"long lines near the limit", Repeated(std::string(52427, '7') + "\n", 80)}};
   for (const auto& c : cases) {
     folder.Write("fame.txt", c.contents);
     for (int visit = 1; visit <= 2; ++visit) {
@@ -210,6 +218,7 @@ TEST_F(FameScreen, DamagedFileIsRewrittenWhole) {
       EXPECT_EQ(std::count(written.begin(), written.end(), '\r'), 80) << c.name;
       EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 80) << c.name;
       EXPECT_EQ(written.find_first_of(",\""), std::string::npos) << c.name;
+      EXPECT_LE(written.size(), std::size_t(4 << 20)) << c.name;
     }
   }
 }

@@ -1,4 +1,5 @@
 // File services for hosts with an ordinary file system: the current directory.
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -183,10 +184,46 @@ bool ReplaceFileUnder(const FileLock& lock, const std::string& name, const std::
   return Replace(name, contents, true, reason);
 }
 
-// Nothing but this copy writes the new file's name, so a temporary found beside it is left from
-// a copy that died while saving, and it is replaced.
+namespace {
+
+// A folder the program writes in is a folder of the play folder, never a link to one elsewhere.
+bool IsRealFolder(const std::string& name, std::string& reason) {
+  struct stat info;
+  if (lstat(name.c_str(), &info) != 0) return FailErrno(reason);
+  if (S_ISLNK(info.st_mode)) return Fail(reason, name + " is a symbolic link, not a folder");
+  if (!S_ISDIR(info.st_mode)) return Fail(reason, name + " is there, but not as a folder");
+  return true;
+}
+
+// Removes the temporaries left in the folder by copies that died while saving.
+void RemoveTemporaries(const std::string& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return;
+  DIR* entries = fdopendir(fd);
+  if (!entries) return (void)close(fd);
+  const std::string suffix = ".new";
+  while (const dirent* entry = readdir(entries)) {
+    const std::string name = entry->d_name;
+    if (name.size() > suffix.size() && name.compare(name.size() - 4, 4, suffix) == 0)
+      unlinkat(fd, entry->d_name, 0);  // a link is removed itself, never followed
+  }
+  closedir(entries);
+}
+
+}  // namespace
+
+// Copies of the program make their new files in a folder one after another, under the folder's
+// lock: a name another copy has just taken is seen as taken, and a temporary found there was
+// left by a copy that died while saving, and is removed. A new file of the play folder itself is
+// made under its own lock.
 bool CreateFile(const std::string& name, const std::string& contents, std::string& reason) {
   if (!IsPlayPath(name, reason)) return false;
+  const std::size_t slash = name.find('/');
+  const std::string folder = name.substr(0, slash);
+  if (slash != std::string::npos && !IsRealFolder(folder, reason)) return false;
+  FileLock lock;
+  if (!lock.Take(folder, reason)) return false;
+  if (slash != std::string::npos) RemoveTemporaries(folder);
   struct stat old;
   if (lstat(name.c_str(), &old) == 0) return Fail(reason, "it is there already");
   const std::string temporary = name + ".new";
@@ -207,9 +244,7 @@ bool MakeFolder(const std::string& name, std::string& reason) {
     return true;
   }
   if (errno != EEXIST) return FailErrno(reason);
-  struct stat info;
-  if (stat(name.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return true;
-  return Fail(reason, name + " is there, but not as a folder");
+  return IsRealFolder(name, reason);
 }
 
 // The lock is an advisory lock on NAME.lock, a file kept beside NAME for this alone: NAME itself

@@ -60,7 +60,8 @@ std::string InstalledDataFolder(const std::string& executable);
 bool RefreshPlayerFolder(const std::string& data, const std::string& folder, std::string& reason);
 
 // Reads the command line and answers --help, --version and bad options itself: -1 when the
-// program is to run, else the exit status (0, or 2 after the usage on standard error).
+// program is to run, else the exit status (0, or 2 after the usage on standard error). From
+// here on, standard error is escaped (host/common/escape.h).
 int ReadCommandLine(int argc, char** argv, const ProgramInfo& program, Launch& launch);
 
 // Chooses the play folder, refreshes the player's folder when that is the one, and makes it the
