@@ -29,8 +29,8 @@ std::vector<std::string> ProgramFiles() {
 }
 
 void ConnectHost() {
-  Host::AttachSide(
-      {Panel::Shown, Panel::Show, Panel::Current, Panel::TakeKey, Panel::Press, Panel::FitsBeside});
+  Host::AttachSide({Panel::Shown, Panel::Show, Panel::Current, Panel::TakeKey, Panel::Press,
+                    Panel::FitsBeside, Panel::Narration});
 }
 
 int RunProgram() {

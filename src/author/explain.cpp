@@ -450,9 +450,9 @@ std::vector<std::string> WrongParts(const Question& q, const std::string& c) {
             {"gives a discovered check", "the discovered check "},
             {"uncovers ", "the discovered attack "}};
         const auto motifs = Motifs(after, r);
+        if (!motifs.empty()) motif = reply + ", which " + motifs[0];
         for (const auto& [verb, noun] : nouns)
-          if (!motifs.empty() && motifs[0].rfind(verb, 0) == 0)
-            motif = reply + ", which " + motifs[0], named = noun + reply;
+          if (!motifs.empty() && motifs[0].rfind(verb, 0) == 0) named = noun + reply;
       }
     }
   }
@@ -463,7 +463,7 @@ std::vector<std::string> WrongParts(const Question& q, const std::string& c) {
   }
   if (o.gain < 0 && !o.change.empty()) {
     const std::string head = c + " loses " + o.change;
-    if (!motif.empty()) parts.push_back(head + " to " + motif);
+    if (!named.empty()) parts.push_back(head + " to " + motif);
     if (!named.empty()) parts.push_back(head + " to " + named);
     if (o.plies == 2) parts.push_back(head + " to " + reply);
     if (o.plies > 2) parts.push_back(WithLine(head, Rest(o, 1, o.plies)));

@@ -33,6 +33,10 @@ bool Press(int x, int y);
 // while the panel is shown so are F3, F4 and F5 (Step back and forward, NextLine); true when
 // the panel took it.
 bool TakeKey(const std::string& key, bool repeat);
+// What is to be read aloud since the last call, one item a line, "" when nothing: the verdict on
+// each answer with the lines behind it, and the moves played after the first question (the
+// screen shows those only on its board).
+std::string Narration();
 // The panel as it stands, drawn afresh when what it shows has changed.
 const Picture& Current();
 

@@ -119,6 +119,13 @@ const Case Cases[] = {
      Moves(Cp(300), "b5c7 e8d7 c7a8 h8a8"),
      {},
      "Kd7 meets the threat of Nc7+; h6 loses the exchange to the fork Nc7+"},
+    {"a refutation told by what it does",
+     "rn2k3/8/8/8/8/8/8/3QK3 w - - 0 1",
+     Moves(Cp(900), "d1d3 e8f7 e1f2"),
+     Moves(Cp(600), "d1d4 b8c6 d4e4 e8f7"),
+     {},
+     {},
+     "Qd3 stays winning; Qd4 fails to Nc6, which attacks the queen"},
     // The wrong move's score is made up for the test: the standing follows it.
     {"no material: the standing after the reply",
      BackRank,

@@ -26,6 +26,8 @@ void OfferSideRoom() {
   if (Side.roomy) Side.roomy();
 }
 
+std::string SideNarration() { return Side.narration ? Side.narration() : ""; }
+
 const SidePicture& CurrentSide() { return Side.picture(); }
 
 int ShownWidth() { return ScreenWidth + (SideShown() ? SideWidth : 0); }

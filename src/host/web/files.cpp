@@ -32,7 +32,7 @@ EM_JS(void, DefineStorage, (), {
         transaction = db.transaction([IDBFS.DB_STORE_NAME], mode);
         timer = setTimeout(() => {
           try { transaction.abort(); } catch (ignored) {}
-          reject(new Error('the browser did not save it in time'));
+          reject(new Error('the browser did not answer in time'));
         }, Limit);
         transaction.oncomplete = () => { clearTimeout(timer); resolve(result); };
         transaction.onabort = () => { clearTimeout(timer); reject(transaction.error); };

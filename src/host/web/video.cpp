@@ -71,7 +71,9 @@ void PresentIfChanged() {
   DrawPanelRgba(&PanelRgba[0][0][0]);
 }
 
-void AnnounceScreen() {
+// The program's own words first (the verdict on an answer, the moves played by themselves),
+// then the screen: a new screen whole, a changed row alone.
+void Announce(const std::string& told) {
   if (!Attached) return;
   const int page = Attached->visiblePage & 1;
   std::vector<std::string> rows = ReadBackText(*Attached, page);
@@ -80,7 +82,17 @@ void AnnounceScreen() {
   if (text.empty() && rows == Spoken) text = HighlightAnnouncement(rows, SpokenColours, colours);
   Spoken.swap(rows);
   SpokenColours.swap(colours);
+  if (!told.empty()) text = told + (text.empty() ? "" : "\n" + text);
   if (!text.empty()) Speak(text.c_str());
+}
+
+void AnnounceScreen() { Announce(SideNarration()); }
+
+// Between two polls of a wait or a pause: only when the program has something to tell, so that
+// a screen being drawn is read once it waits.
+void AnnounceNews() {
+  const std::string told = SideNarration();
+  if (!told.empty()) Announce(told);
 }
 
 }  // namespace Host
