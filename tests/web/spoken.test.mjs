@@ -5,31 +5,13 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { chromium } from 'playwright-core';
-import { serve } from './server.mjs';
 import {
-  choices, data, gameQuestions, launchOptions, onlyFrom, openPage, ready, sameSet, screenText,
-  settled, site, waitFor,
-} from './helpers.mjs';
+  choices, data, firstGameQuestions, newContext, openPage, press, sameSet, screenText, settled,
+  startBrowser, stopBrowser, waitFor,
+} from './browser.mjs';
 
-let server, browser, origin;
-
-before(async () => {
-  assert.ok(site && data, 'QUORVELLAN_WEB_DIR and QUORVELLAN_DATA_DIR must be set');
-  server = await serve(site);
-  origin = `http://127.0.0.1:${server.address().port}`;
-  browser = await chromium.launch(launchOptions);
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
-
-async function press(page, key) {
-  await ready(page);
-  await page.keyboard.press(key);
-}
+before(startBrowser);
+after(stopBrowser);
 
 // Every text the live region is given from now on, in order.
 const startLog = (page) => page.evaluate(() => {
@@ -61,11 +43,10 @@ async function awaitChoices(page, candidates) {
 const numberedMove = /^\d+\.(\.\.)?[KQRBNa-h0O]\S*$/;
 
 test('after an answer the verdict and its lines are read, then the moves played, then the next choices', async () => {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 960 } });
-  await onlyFrom(context, origin);
-  const page = await openPage(context, origin + '/');
+  const context = await newContext();
+  const page = await openPage(context);
   await waitFor(page, 'QUORVELLAN 1.22');
-  const [first, second, third] = gameQuestions();
+  const [first, second, third] = firstGameQuestions();
   await press(page, 'n');
   await press(page, '4');
   await waitFor(page, 'SELECT A GAME');

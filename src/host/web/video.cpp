@@ -31,6 +31,10 @@ EM_JS(void, DrawPanelRgba, (const std::uint8_t* rgba), {
 });
 EM_JS(void, ShowPanelOnPage, (int shown), { Module.qv.showPanel(shown !== 0); });
 EM_JS(int, TakePanelToggle, (), { return Module.qv.takePanelToggle() ? 1 : 0; });
+EM_JS(int, TakePanelPress, (), {
+  const press = Module.qv.takePanelPress();
+  return press ? press[0] * 1024 + press[1] : -1;
+});
 EM_JS(void, Speak, (const char* text), { Module.qv.speak(UTF8ToString(text)); });
 // clang-format on
 
@@ -54,9 +58,10 @@ bool SetVideoMode(int) { return true; }
 
 // F2 and the page's button ask for the side from the page's event handlers (which wake the
 // program); the request is offered here as F2, at the program's next poll, where saving the
-// side's state may wait.
+// side's state may wait. Clicks and taps on the side are offered to it here too.
 void PresentIfChanged() {
   if (TakePanelToggle()) OfferSideKey(std::string("\0<", 2), false);
+  for (int press; (press = TakePanelPress()) >= 0;) OfferSideClick(press / 1024, press % 1024);
   if (SideShown() != PanelOnPage) {
     PanelOnPage = SideShown();
     ShowPanelOnPage(PanelOnPage);
