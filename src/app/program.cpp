@@ -29,7 +29,8 @@ std::vector<std::string> ProgramFiles() {
 }
 
 void ConnectHost() {
-  Host::AttachSide({Panel::Shown, Panel::Show, Panel::Current, Panel::TakeKey, Panel::Press});
+  Host::AttachSide({Panel::Shown, Panel::Show, Panel::Current, Panel::TakeKey, Panel::Press,
+                    Panel::FitsBeside, Panel::Narration});
 }
 
 int RunProgram() {

@@ -220,8 +220,8 @@ bool SetPoints(std::string& text, const File& file, const std::vector<int>& poin
   return true;
 }
 
-bool Calibrate(const std::vector<File>& files, const Settings& settings, std::ostream& out,
-               std::string& reason) {
+bool Measure(const std::vector<File>& files, const Settings& settings,
+             std::vector<Fit::Shares>& shares, std::string& reason) {
   std::vector<std::vector<std::string>> moves, candidates;
   for (const auto& f : files)
     for (const auto& q : f.questions)
@@ -251,18 +251,36 @@ bool Calibrate(const std::vector<File>& files, const Settings& settings, std::os
   pool.Stop();
   if (!ok) return false;
   const Fit::Shares all = SharesOf(candidates, results, settings);
-
-  std::vector<std::vector<int>> now, fittedPoints;
-  std::vector<Fit::Shares> shares;
+  shares.clear();
   std::size_t first = 0;
-  bool written = true;
   for (const auto& f : files) {
     shares.emplace_back(all.begin() + first, all.begin() + first + f.questions.size());
     first += f.questions.size();
+  }
+  return true;
+}
+
+Figures FiguresOf(const std::vector<File>& files, const std::vector<Fit::Shares>& shares,
+                  const std::vector<int>& levels) {
+  std::vector<std::vector<int>> points;
+  for (const auto& f : files) points.push_back(PointsOf(f));
+  return FiguresOf(points, shares, levels);
+}
+
+bool Calibrate(const std::vector<File>& files, const Settings& settings, std::ostream& out,
+               std::string& reason) {
+  std::vector<Fit::Shares> shares;
+  if (!Measure(files, settings, shares, reason)) return false;
+  std::size_t questions = 0;
+  for (const auto& f : files) questions += f.questions.size();
+  std::vector<std::vector<int>> now, fittedPoints;
+  bool written = true;
+  for (std::size_t g = 0; g < files.size(); ++g) {
+    const File& f = files[g];
     now.push_back(PointsOf(f));
     Fit::Fitted fitted;
-    if (settings.setPoints) fitted = Fit::FitPoints(shares.back(), settings.levels);
-    PrintGame(f, shares.back(), settings.levels, settings.setPoints ? &fitted : nullptr, out);
+    if (settings.setPoints) fitted = Fit::FitPoints(shares[g], settings.levels);
+    PrintGame(f, shares[g], settings.levels, settings.setPoints ? &fitted : nullptr, out);
     fittedPoints.push_back(fitted.points.empty() ? now.back() : fitted.points);
     if (!settings.setPoints || fitted.points.empty() || fitted.points == now.back()) continue;
     std::string text, problem;
@@ -275,7 +293,7 @@ bool Calibrate(const std::vector<File>& files, const Settings& settings, std::os
     }
   }
   if (files.size() > 1) {
-    out << "over " << files.size() << " games, " << all.size() << " questions, " << settings.answers
+    out << "over " << files.size() << " games, " << questions << " questions, " << settings.answers
         << " answers a question and level:\n";
     PrintFigures(FiguresOf(now, shares, settings.levels), settings.levels, "  ", out);
     if (settings.setPoints) {

@@ -63,6 +63,14 @@ void PrintFigures(const Figures& f, const std::vector<int>& levels, const std::s
 bool SetPoints(std::string& text, const File& file, const std::vector<int>& points,
                std::string& reason);
 
+// The engine players' shares of right answers for each file's questions, measured through the
+// cache with progress on the terminal; false, with the reason, when the engine cannot be run.
+bool Measure(const std::vector<File>& files, const Settings& settings,
+             std::vector<Fit::Shares>& shares, std::string& reason);
+// The figures of the files' own points.
+Figures FiguresOf(const std::vector<File>& files, const std::vector<Fit::Shares>& shares,
+                  const std::vector<int>& levels);
+
 // Measures the files' questions with the engine players (through the cache), prints per game
 // and over them all each level's expected total and band, and per question each level's share
 // of right answers; with setPoints, fits and rewrites each game's points. False, with the

@@ -276,6 +276,29 @@ std::vector<std::string> Motifs(Chess::Position before, Move m) {
     found.push_back(std::string("centralises the ") + PieceName[type]);
   else if ((type == Chess::Knight || type == Chess::Bishop) && Chess::RankOf(m.from) == home)
     found.push_back(std::string("develops the ") + PieceName[type]);
+  // A line opened for a piece behind, the one that gains the most: the bishop's diagonal, the
+  // rook's file.
+  int widest = Chess::NoSquare, most = 2;
+  for (int sq = 0; sq < 128 && type == Chess::Pawn; ++sq) {
+    if (!Chess::OnBoard(sq) || !after.board[sq] || Chess::ColourOf(after.board[sq]) != side ||
+        !IsSlider(Chess::TypeOf(after.board[sq])))
+      continue;
+    int opened = 0;
+    for (int t = 0; t < 128; ++t)
+      opened += Chess::OnBoard(t) && Attacks(after, sq, t) && !Attacks(before, sq, t);
+    if (opened > most) widest = sq, most = opened;
+  }
+  if (widest != Chess::NoSquare) {
+    const int df = Chess::FileOf(widest) - Chess::FileOf(m.from),
+              dr = Chess::RankOf(widest) - Chess::RankOf(m.from);
+    const std::string piece = The(after, widest);
+    if (df == 0)
+      found.push_back("opens the " + SquareName(widest).substr(0, 1) + "-file for " + piece);
+    else if (dr == 0)
+      found.push_back("opens the rank for " + piece + " on " + SquareName(widest));
+    else
+      found.push_back("opens the diagonal of " + piece + " on " + SquareName(widest));
+  }
   if (type == Chess::Pawn && !before.IsCapture(m) && (side == Chess::White ? rank >= 4 : rank <= 3))
     found.push_back("gains space");
   // Else what the piece now bears on: the enemy pieces it hits.
@@ -427,9 +450,9 @@ std::vector<std::string> WrongParts(const Question& q, const std::string& c) {
             {"gives a discovered check", "the discovered check "},
             {"uncovers ", "the discovered attack "}};
         const auto motifs = Motifs(after, r);
+        if (!motifs.empty()) motif = reply + ", which " + motifs[0];
         for (const auto& [verb, noun] : nouns)
-          if (!motifs.empty() && motifs[0].rfind(verb, 0) == 0)
-            motif = reply + ", which " + motifs[0], named = noun + reply;
+          if (!motifs.empty() && motifs[0].rfind(verb, 0) == 0) named = noun + reply;
       }
     }
   }
@@ -440,7 +463,7 @@ std::vector<std::string> WrongParts(const Question& q, const std::string& c) {
   }
   if (o.gain < 0 && !o.change.empty()) {
     const std::string head = c + " loses " + o.change;
-    if (!motif.empty()) parts.push_back(head + " to " + motif);
+    if (!named.empty()) parts.push_back(head + " to " + motif);
     if (!named.empty()) parts.push_back(head + " to " + named);
     if (o.plies == 2) parts.push_back(head + " to " + reply);
     if (o.plies > 2) parts.push_back(WithLine(head, Rest(o, 1, o.plies)));
@@ -590,7 +613,9 @@ std::vector<std::string> Phrasings(const Question& q) {
 
 std::string Explanation(const Question& q) {
   for (const auto& text : Phrasings(q))
-    if (int(text.size()) <= MaxExplanation && !Names(text, q.next)) return text;
+    if (int(text.size()) <= MaxExplanation && !Names(text, q.next) &&
+        (q.nextSquare.empty() || !NamesSquare(text, q.nextSquare)))
+      return text;
   Chess::Position pos = q.before;
   Move answer;
   std::string reason;

@@ -45,11 +45,15 @@ struct Question {
   // threat that the answer may meet.
   Analysis::Line threat;
   std::vector<std::string> next;  // the moves of the next question, as the quiz shows them
-  int lost = 0;  // the piece type the opponent's last move captured, 0 for none
+  int lost = 0;                   // the piece type the opponent's last move captured, 0 for none
+  // The square the next question's answer moves to or captures on ("" for castling or none):
+  // the explanation names it no more than its moves.
+  std::string nextSquare;
 };
 
-// The explanation, at most 77 characters, naming as a move none of the next question's
-// moves; the first of the phrasings, from the fullest to the plainest, that fits.
+// The explanation, at most MaxExplanation characters, naming none of the next question's
+// moves nor the square its answer goes to; the first of the phrasings, from the fullest to the
+// plainest, that fits.
 std::string Explanation(const Question& q);
 // Every phrasing tried, fullest first, before the fitting one is chosen.
 std::vector<std::string> Phrasings(const Question& q);

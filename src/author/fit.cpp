@@ -159,9 +159,9 @@ std::string Miss(const Shares& shares, const std::vector<int>& ratings,
   const std::string them = std::to_string(ratings[other]);
   const std::string finder = high ? them : name, misser = high ? name : them;
   return text + (high ? "fewer" : "more") + " points on what it finds would take " + them + " (" +
-         Number(Expected(points, shares, other)) + ") " + (high ? "below" : "above") +
-         " its band " + BandText(levels[other].band) + "; the game needs questions that " + finder +
-         " finds and " + misser + " misses";
+         Number(Expected(points, shares, other)) + ") " + (slack < 0 ? "further " : "") +
+         (high ? "below" : "above") + " its band " + BandText(levels[other].band) +
+         "; the game needs questions that " + finder + " finds and " + misser + " misses";
 }
 
 }  // namespace

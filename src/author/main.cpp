@@ -32,12 +32,13 @@ const char* const Usage =
     "                              [--threads T] [--hash MB] [--engine PATH]] GAME.pgn > RECORD\n"
     "       quorvellan-author check DIR\n"
     "       quorvellan-author review [--depth D] [--threads T] [--hash MB] [--engine PATH]\n"
-    "                                [--game K] [--suggest] [--summary] RECORD|GAME.pgn|DIR...\n"
+    "                                [--game K] [--suggest] [--summary] [--calibrate]\n"
+    "                                RECORD|GAME.pgn|DIR...\n"
     "       quorvellan-author line [--ply N] [--moves \"SAN ...\"] [--depth D] [--multipv K]\n"
     "                              [--hash MB] [--engine PATH] [--game K] RECORD|GAME.pgn\n"
     "       quorvellan-author quiz GAMES.pgn --out FOLDER [--side white|black|winner]\n"
     "                              [--questions N] [--depth D] [--threads T] [--games N]\n"
-    "                              [--hash MB] [--engine PATH]\n"
+    "                              [--hash MB] [--engine PATH] [--difficulty-points]\n"
     "       quorvellan-author calibrate [--levels E,E...] [--answers N] [--threads T]\n"
     "                                   [--engine PATH] [--game K] [--set-points]\n"
     "                                   RECORD|GAME.pgn|DIR...\n";
@@ -193,6 +194,22 @@ Journal::LinesFile ReadLines(const std::string& path) {
   return lines;
 }
 
+// The engine players' figures for the reviewed questions, after the review's summary.
+bool ReviewCalibration(const std::vector<ReviewFile>& reviewed, const ReviewSettings& review,
+                       std::string& reason) {
+  Calibration::Settings settings;
+  settings.engine = review.engine, settings.threads = review.threads;
+  std::vector<Calibration::File> files;
+  for (const auto& f : reviewed) files.push_back({f.name, "", false, f.questions});
+  std::vector<Fit::Shares> shares;
+  if (!Calibration::Measure(files, settings, shares, reason)) return false;
+  std::cout << "calibration: engine players of " << settings.levels.size() << " ratings, "
+            << settings.answers << " answers a question and level (see calibrate):\n";
+  Calibration::PrintFigures(Calibration::FiguresOf(files, shares, settings.levels), settings.levels,
+                            "  ", std::cout);
+  return true;
+}
+
 int Review(const Options& o) {
   ReviewSettings settings;
   settings.engine = EnginePath(o);
@@ -210,7 +227,8 @@ int Review(const Options& o) {
     files.push_back({checker.file, checker.questions, ReadLines(path)});
   }
   std::string reason;
-  if (!ReviewFiles(files, settings, std::cout, reason)) {
+  if (!ReviewFiles(files, settings, std::cout, reason) ||
+      (o.calibrate && !ReviewCalibration(files, settings, reason))) {
     std::cerr << "quorvellan-author: " << reason << "\n";
     return 1;
   }
@@ -322,6 +340,7 @@ int Quiz(const Options& o) {
   if (settings.engine.empty()) return 1;
   settings.out = o.out, settings.depth = o.depth, settings.hash = o.hash;
   settings.questions = o.questions, settings.games = o.games;
+  settings.players = !o.difficultyPoints;
   settings.side = o.side == "white" ? Chess::White : o.side == "black" ? Chess::Black : -1;
   settings.threads = o.threads ? o.threads : int(std::max(1u, std::thread::hardware_concurrency()));
   return MakeQuiz(o.paths[0], settings, std::cerr);

@@ -14,7 +14,8 @@ struct Options {
   int game = 0, depth = 0, threads = 0, hash = 16, ply = 0, multipv = 3;  // depth 0: the default
   int questions = 8, games = 40, answers = 8;
   std::vector<int> levels;  // calibrate's engine players' ratings; empty for the usual seven
-  bool suggest = false, summary = false, setPoints = false;
+  bool suggest = false, summary = false, setPoints = false, calibrate = false;
+  bool difficultyPoints = false;
 };
 
 // Reads a whole decimal number from min to max, digits only; false when the text is anything

@@ -104,7 +104,7 @@ std::string PositionKey(const Chess::Position& pos) {
 std::string AnswerVerdict(Chess::Position before, const Result& best, Score answer) {
   if (best.empty() || best[0].pv.empty()) return "the engine found no move";
   const double loss = Analysis::Loss(best[0].score, answer);
-  if (loss <= Analysis::AnswerMargin) return "";
+  if (loss <= AnswerMargin) return "";
   return "the engine prefers " + Text(before, best[0].pv[0]) + " (" +
          std::to_string(int(std::lround(loss))) + " points better)";
 }

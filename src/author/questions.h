@@ -18,6 +18,9 @@ constexpr int PieceLoss = 200;  // centipawns behind: material given up
 // Win-% points a wrong candidate loses against the answer at the quiz's depth, so that it
 // still loses the 10 of a clear mistake when searched a few plies deeper.
 constexpr double WrongMargin = 12;
+// Win-% points an answer may trail the engine's best move at the quiz's depth, so that it is
+// still within 3 of it searched a few plies deeper.
+constexpr double AnswerMargin = 1.5;
 // Win-% points a move searched at a lower depth must lose to be confirmed at the quiz's.
 constexpr double ScreenMargin = 8;
 constexpr int Wrongs = 3;        // wrong candidates beside the answer
@@ -46,8 +49,8 @@ std::string DeepVerdict(Chess::Position before, const std::string& played, int c
 std::string PositionKey(const Chess::Position& pos);
 
 // Why the answer's depth score (`answer`, from its own search or the search of every move)
-// refuses it: more than 3 win-% points behind the engine's best move (`best`, the search of
-// every move); "" when it is that move or close to it.
+// refuses it: more than AnswerMargin win-% points behind the engine's best move (`best`, the search
+// of every move); "" when it is that move or close to it.
 std::string AnswerVerdict(Chess::Position before, const Result& best, Score answer);
 // True when the answer is a real decision: the best of the other moves (`others`, the search
 // of every move but the answer) loses at least 10 win-% points against it.

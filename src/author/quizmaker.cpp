@@ -10,6 +10,7 @@
 #include <set>
 
 #include "author/cache.h"
+#include "author/calibrate.h"
 #include "author/check.h"
 #include "author/collection.h"
 #include "author/explain.h"
@@ -38,7 +39,7 @@ struct Spot {
   Chess::Position before;
   std::string played;  // in coordinates
   int capturedOn = Chess::NoSquare;
-  int lost = 0;  // the piece type the opponent's last move captured
+  int lost = 0;         // the piece type the opponent's last move captured
   std::string refused;  // why it is no question; "" while it may be one
   Result shallow, best;
   Line answer;                     // the answer's line: the best move's, or its own search's
@@ -50,10 +51,11 @@ struct Spot {
   std::vector<std::pair<std::string, Line>> screened, deep;
   std::vector<Questions::Wrong> wrong;
   Line threat;
-  bool wide = false;  // wrong candidates searched whether they tempt or not
-  bool Good() const { return refused.empty() && Questions::Complete(wrong); }
-  // Three wrong candidates, though none may tempt: a question still, where the game needs it.
-  bool Sound() const { return refused.empty() && wrong.size() == std::size_t(Questions::Wrongs); }
+  bool judged = false;  // the stages of Judge have run on it
+  // Set aside while its side cannot make a quiz alone; taken up again if both sides' questions
+  // are asked together.
+  bool parked = false;
+  bool Good() const { return refused.empty() && !parked && Questions::Complete(wrong); }
 };
 
 // A game asked for one side: its spots and the questions chosen among the good ones.
@@ -237,8 +239,7 @@ void AddSpots(Game& g, int index, Colour side, std::vector<Spot>& spots) {
 // More wrong candidates are worth searching: fewer than three are found, moves are left,
 // and a tempting one is found or may still be (the tempting moves are searched first).
 bool Searching(const Spot& s) {
-  if (Questions::Complete(s.wrong) || s.searched >= s.order.size()) return false;
-  if (s.wide) return s.wrong.size() < std::size_t(Questions::Wrongs);
+  if (s.parked || Questions::Complete(s.wrong) || s.searched >= s.order.size()) return false;
   if (std::any_of(s.wrong.begin(), s.wrong.end(), [](const auto& w) { return w.tempting; }))
     return true;
   for (const auto& line : s.shallow)
@@ -260,6 +261,7 @@ bool TakesBack(const Spot& s) {
 // that the stages before have not refused.
 bool Judge(std::vector<Game>& games, std::vector<Spot>& spots, const std::vector<int>& which,
            int depth, Engine& engine, std::string& reason) {
+  for (int i : which) spots[std::size_t(i)].judged = true;
   std::vector<Result> results;
   auto stage = [&](const std::string& what, auto wanted, auto search, auto take) {
     std::vector<int> list;
@@ -357,7 +359,8 @@ std::vector<std::string> ToConfirm(const Spot& s) {
 
 // The depth wrong candidates are screened at: deep enough to tell a mistake, far cheaper
 // than the quiz's own.
-int ScreenDepth(int depth) { return std::max(Analysis::TemptingDepth + 2, depth * 2 / 3); }
+// At a low depth the quiz's own depth screens: a lower one would tell too little.
+int ScreenDepth(int depth) { return std::max(std::min(depth, 10), depth * 2 / 3); }
 
 // Searches the spots' wrong candidates in rounds, the most tempting moves first, until each
 // spot has its three or no more are worth searching: each round screens a few more moves at
@@ -385,10 +388,14 @@ bool SearchWrong(std::vector<Game>& games, std::vector<Spot>& spots, const std::
         spots[std::size_t(list[k])].screened.emplace_back(searches[k].only[0], results[k][0]);
     list.clear(), searches.clear();
     for (int i : which) {
-      const Spot& s = spots[std::size_t(i)];
-      if (!s.refused.empty()) continue;
+      Spot& s = spots[std::size_t(i)];
+      if (!s.refused.empty() || s.parked) continue;
       for (const auto& move : ToConfirm(s))
-        list.push_back(i), searches.push_back(At(games[std::size_t(s.game)], s, depth, {move}));
+        if (screen < depth)
+          list.push_back(i), searches.push_back(At(games[std::size_t(s.game)], s, depth, {move}));
+        else  // screened at the quiz's depth already
+          for (const auto& [m, line] : s.screened)
+            if (m == move) s.deep.emplace_back(m, line);
     }
     if (!engine.Run(what + " confirmed" + tag + "depth " + std::to_string(depth) + ")", searches,
                     GamesOf(spots, list), results, reason))
@@ -452,22 +459,6 @@ std::string TooLate(const Spot& first, Colour side) {
          (side == Chess::White ? "White's 15th move" : "Black's 14th move") + ")";
 }
 
-// The spots a side's questions are chosen among: the good ones and, where none comes by ply
-// `firstBy`, the worthiest sound one that does, so that an early question without a tempting
-// wrong candidate is asked rather than the game lost.
-std::vector<int> Candidates(const Asked& a, const std::vector<Spot>& spots, int firstBy) {
-  std::vector<int> good = CandidatesGood(a, spots);
-  if (!good.empty() && spots[std::size_t(good[0])].ply <= firstBy) return good;
-  int early = -1;
-  for (int i : a.spots) {
-    const Spot& s = spots[std::size_t(i)];
-    if (s.Sound() && s.ply <= firstBy && (early < 0 || Worth(s) > Worth(spots[std::size_t(early)])))
-      early = i;
-  }
-  if (early >= 0) good.insert(good.begin(), early);
-  return good;
-}
-
 // Chooses the questions of a side among its good spots.
 void Choose(Asked& a, Colour side, const std::vector<Spot>& spots, int wanted) {
   a.first.clear(), a.later.clear();
@@ -475,13 +466,12 @@ void Choose(Asked& a, Colour side, const std::vector<Spot>& spots, int wanted) {
   if (all.empty() && !a.why.empty()) return;  // refused before its wrong candidates
   // Until the first question each half-move is a record line, half-move p on line p + 1.
   auto choose = [&](int firstBy) {
-    const std::vector<int> good = Candidates(a, spots, firstBy);
-    if (int(good.size()) < Questions::MinQuestions) return std::vector<int>{};
+    if (int(all.size()) < Questions::MinQuestions) return std::vector<int>{};
     std::vector<Questions::Choice> choices;
-    for (int i : good) choices.push_back({spots[std::size_t(i)].ply, Worth(spots[std::size_t(i)])});
+    for (int i : all) choices.push_back({spots[std::size_t(i)].ply, Worth(spots[std::size_t(i)])});
     std::vector<int> chosen;
     for (int ply : Questions::Spread(choices, wanted, firstBy))
-      for (int i : good)
+      for (int i : all)
         if (spots[std::size_t(i)].ply == ply) chosen.push_back(i);
     return chosen;
   };
@@ -530,10 +520,10 @@ std::vector<int> PointsOf(const std::vector<int>& chosen, const std::vector<Spot
   return Questions::Points(difficulty, TotalPoints);
 }
 
-// The record of the game with its questions at the spots chosen.
+// The record of the game with its questions at the spots chosen, worth the points given.
 std::vector<std::string> RecordLines(const Game& g, const std::vector<int>& chosen,
-                                     const std::vector<Spot>& spots) {
-  const std::vector<int> points = PointsOf(chosen, spots);
+                                     const std::vector<Spot>& spots,
+                                     const std::vector<int>& points) {
   std::vector<std::string> lines;
   std::size_t q = 0;
   for (int ply = 0; ply < int(g.moves.size()); ++ply) {
@@ -546,7 +536,11 @@ std::vector<std::string> RecordLines(const Game& g, const std::vector<int>& chos
       Explain::Question e;
       e.before = s.before, e.answer = s.answer, e.wrong = s.wrong[0].line, e.threat = s.threat;
       e.lost = s.lost;
-      if (q + 1 < chosen.size()) e.next = Texts(spots[std::size_t(chosen[q + 1])]);
+      if (q + 1 < chosen.size()) {
+        const Spot& next = spots[std::size_t(chosen[q + 1])];
+        e.next = Texts(next);
+        e.nextSquare = LandingSquare(next.before, next.played);
+      }
       lines.push_back(QuestionLineText(m, points[q], candidates));
       lines.push_back(Explain::Explanation(e));
       ++q;
@@ -581,6 +575,42 @@ bool SearchThreats(std::vector<Spot>& spots, const std::vector<int>& chosen, int
   return true;
 }
 
+// The points of each game's questions fitted, as calibrate fits them, to the answers of the
+// engine players of known ratings: where no fit adds up, the difficulty guess's.
+bool PlayersPoints(const std::vector<Game>& games, const std::vector<int>& gameOf,
+                   const std::vector<std::vector<int>>& chosen, const std::vector<Spot>& spots,
+                   Engine& engine, std::vector<std::vector<int>>& points, std::string& reason) {
+  const Calibration::Settings settings;
+  std::vector<std::vector<std::string>> moves, candidates;
+  for (const auto& list : chosen)
+    for (int i : list) {
+      const Spot& s = spots[std::size_t(i)];
+      moves.push_back(Before(games[std::size_t(s.game)], s.ply));
+      candidates.push_back({s.played});
+      for (const auto& w : s.wrong) candidates.back().push_back(w.move);
+    }
+  const auto searches = Calibration::PlayerSearches(moves, candidates, settings);
+  std::vector<int> of;
+  for (std::size_t k = 0; k < chosen.size(); ++k)
+    for (std::size_t q = 0; q < chosen[k].size() * settings.levels.size() * settings.answers; ++q)
+      of.push_back(gameOf[k]);
+  std::vector<Result> results;
+  if (!engine.Run("engine players' answers for the points (" +
+                      std::to_string(settings.levels.size()) + " ratings, " +
+                      std::to_string(settings.answers) + " answers each)",
+                  searches, of, results, reason))
+    return false;
+  const Fit::Shares shares = Calibration::SharesOf(candidates, results, settings);
+  std::size_t at = 0;
+  for (const auto& list : chosen) {
+    const Fit::Shares mine(shares.begin() + long(at), shares.begin() + long(at + list.size()));
+    at += list.size();
+    const Fit::Fitted fitted = Fit::FitPoints(mine, settings.levels, TotalPoints);
+    points.push_back(fitted.points.empty() ? PointsOf(list, spots) : fitted.points);
+  }
+  return true;
+}
+
 // "Kasparov-Topalov (Wijk aan Zee NED 1999)"; "(1999)" when the place is unknown.
 std::string Label(const Game& g) {
   std::string place = Collection::Plain(Tag(g.pgn, "Site"));
@@ -612,9 +642,9 @@ std::vector<Game> ReadGames(const std::string& pgn, const QuizSettings& s, std::
 // A spot by the last ply the first question may ask.
 bool Early(const Spot& s) { return s.ply <= FirstQuestionBy - 1; }
 
-bool HasEarly(const Asked& a, const std::vector<Spot>& spots, bool (Spot::*test)() const) {
+bool HasEarly(const Asked& a, const std::vector<Spot>& spots) {
   return std::any_of(a.spots.begin(), a.spots.end(), [&](int i) {
-    return Early(spots[std::size_t(i)]) && (spots[std::size_t(i)].*test)();
+    return Early(spots[std::size_t(i)]) && spots[std::size_t(i)].Good();
   });
 }
 
@@ -630,58 +660,61 @@ std::string NoEarlyQuestion(Colour side) {
 // questions.
 bool AnalyseSides(std::vector<Game>& games, const std::vector<std::pair<int, Colour>>& which,
                   std::vector<Spot>& spots, const QuizSettings& s, Engine& engine,
-                  std::string& reason) {
+                  std::string& reason, bool together = false) {
   std::vector<int> list;
   for (const auto& [g, side] : which) {
     Game& game = games[std::size_t(g)];
-    if (game.sides[side].analysed) continue;
-    AddSpots(game, g, side, spots);
-    for (int i : game.sides[side].spots) list.push_back(i);
+    if (!game.sides[side].analysed) AddSpots(game, g, side, spots);
+    game.sides[side].why.clear();
+    for (int i : game.sides[side].spots) {
+      Spot& sp = spots[std::size_t(i)];
+      sp.parked = sp.parked && !together;
+      if (!sp.judged) list.push_back(i);
+    }
   }
   // The first question must come while the list shows the opening: the early spots are judged
-  // first, and a side none of whose early moves makes a question is given up before the
-  // engine looks at the rest of its game. Where no early spot has a tempting wrong candidate,
-  // the early ones are searched for any three.
+  // first, and a side none of whose early moves makes a question (nor its opponent's, when both
+  // are asked together) is set aside before the engine looks at the rest of its game.
   std::vector<int> head, tail;
   for (int i : list) (Early(spots[std::size_t(i)]) ? head : tail).push_back(i);
   if (!Judge(games, spots, head, s.depth, engine, reason)) return false;
   if (!SearchWrong(games, spots, head, s.depth, "opening wrong candidates", engine, reason))
     return false;
-  std::vector<int> wide;
-  for (const auto& [g, side] : which)
-    if (!HasEarly(games[std::size_t(g)].sides[side], spots, &Spot::Good))
-      for (int i : games[std::size_t(g)].sides[side].spots)
-        if (Spot& sp = spots[std::size_t(i)]; Early(sp) && sp.refused.empty())
-          sp.wide = true, wide.push_back(i);
-  if (!SearchWrong(games, spots, wide, s.depth, "more opening wrong candidates", engine, reason))
-    return false;
   for (const auto& [g, side] : which) {
-    Asked& a = games[std::size_t(g)].sides[side];
-    if (!a.why.empty() || HasEarly(a, spots, &Spot::Sound)) continue;
+    Game& game = games[std::size_t(g)];
+    Asked& a = game.sides[side];
+    if (HasEarly(a, spots) || (together && HasEarly(game.sides[side ^ 1], spots))) continue;
     a.why = NoEarlyQuestion(side);
-    for (int i : a.spots)
-      if (spots[std::size_t(i)].refused.empty()) spots[std::size_t(i)].refused = a.why;
+    for (int i : a.spots) spots[std::size_t(i)].parked = true;
   }
-  if (!Judge(games, spots, tail, s.depth, engine, reason)) return false;
+  std::vector<int> later;
+  for (int i : tail)
+    if (!spots[std::size_t(i)].parked) later.push_back(i);
+  if (!Judge(games, spots, later, s.depth, engine, reason)) return false;
   const int enough = std::max(2 * s.questions, s.questions + 6);
   std::vector<int> first, rest;
   for (const auto& [g, side] : which) {
     std::vector<Questions::Choice> choices;
     std::vector<int> open;
     for (int i : games[std::size_t(g)].sides[side].spots)
-      if (spots[std::size_t(i)].refused.empty())
+      if (spots[std::size_t(i)].refused.empty() && !spots[std::size_t(i)].parked)
         open.push_back(i),
             choices.push_back({spots[std::size_t(i)].ply, Promise(spots[std::size_t(i)])});
-    // Too few, or none early enough: the side makes no quiz whatever its wrong candidates.
-    const auto picked = Questions::Spread(choices, enough, FirstQuestionBy - 1);
     Asked& a = games[std::size_t(g)].sides[side];
     if (!a.why.empty()) continue;
+    if (together) {  // the last try for the game: every spot of both sides searched
+      first.insert(first.end(), open.begin(), open.end());
+      continue;
+    }
+    // Too few, or none early enough: the side makes no quiz alone whatever its wrong
+    // candidates.
+    const auto picked = Questions::Spread(choices, enough, FirstQuestionBy - 1);
     if (int(open.size()) < Questions::MinQuestions || picked.empty()) {
       a.why = picked.empty() && !open.empty()
                   ? TooLate(spots[std::size_t(open[0])], side)
                   : "only " + std::to_string(open.size()) + " of its moves for " + SideName(side) +
                         " could be asked: 50 points in digits of 1 to 9 need at least six";
-      for (int i : open) spots[std::size_t(i)].refused = a.why;
+      for (int i : open) spots[std::size_t(i)].parked = true;
       continue;
     }
     for (int i : open)
@@ -800,8 +833,16 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
       if (!games[std::size_t(g)].sides[side].Made()) second.emplace_back(g, Colour(side ^ 1));
     if (!second.empty() && !AnalyseSides(games, second, spots, s, engine, reason))
       return Refuse(log, reason);
+    std::vector<std::pair<int, Colour>> both;
     for (const auto& [g, side] : second)
-      if (!games[std::size_t(g)].sides[side].Made()) Mix(games[std::size_t(g)], spots, s.questions);
+      if (!games[std::size_t(g)].sides[side].Made())
+        both.emplace_back(g, Chess::White), both.emplace_back(g, Chess::Black);
+    if (!both.empty() && !AnalyseSides(games, both, spots, s, engine, reason, true))
+      return Refuse(log, reason);
+    for (std::size_t k = 0; k < both.size(); k += 2)
+      if (Game& game = games[std::size_t(both[k].first)];
+          !game.sides[Chess::White].Made() && !game.sides[Chess::Black].Made())
+        Mix(game, spots, s.questions);
     for (const auto& [g, side] : batch) {
       Game& game = games[std::size_t(g)];
       const bool any = game.Made(Chess::White) || game.Made(Chess::Black);
@@ -828,14 +869,20 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
       return Refuse(log, reason);
     places = Collection::Order(SidesOf(games, made), s.games);
   }
-  std::vector<int> chosenAll;
+  std::vector<int> chosenAll, placed;
+  std::vector<std::vector<int>> chosenOf, points;
   for (std::size_t k = 0; k < places.size(); ++k) {
     const Game& game = games[std::size_t(made[std::size_t(places[k].game)])];
     const Asked& a = game.As(places[k].side);
     const auto& chosen = Collection::LaterPage(int(k) + 1) ? a.later : a.first;
     chosenAll.insert(chosenAll.end(), chosen.begin(), chosen.end());
+    chosenOf.push_back(chosen), placed.push_back(made[std::size_t(places[k].game)]);
   }
   if (!SearchThreats(spots, chosenAll, s.depth, engine, reason)) return Refuse(log, reason);
+  if (!s.players)
+    for (const auto& chosen : chosenOf) points.push_back(PointsOf(chosen, spots));
+  else if (!PlayersPoints(games, placed, chosenOf, spots, engine, points, reason))
+    return Refuse(log, reason);
   engine.Stop();
   std::vector<Collection::Entry> entries;
   std::vector<std::string> descriptions;
@@ -846,7 +893,8 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
     const Colour side = places[k].side;
     const Asked& a = game.As(side);
     const auto& chosen = Collection::LaterPage(number) ? a.later : a.first;
-    entries.push_back({game.pgn, RecordLines(game, chosen, spots), LinesText(game, chosen, spots)});
+    entries.push_back(
+        {game.pgn, RecordLines(game, chosen, spots, points[k]), LinesText(game, chosen, spots)});
     descriptions.push_back(Collection::Describe(game.pgn, number));
     const int count = int(chosen.size());
     fewest = fewest ? std::min(fewest, count) : count, most = std::max(most, count);

@@ -41,6 +41,7 @@ struct Reviewed {
   Judged shallowBest;
   std::vector<Judged> top, suggestions;
   std::vector<std::string> spoilers;  // the next question's moves the explanation names
+  std::string spoiledSquare;          // where the next answer lands, when the text names it
   int mostTempting = 0;               // the wrong candidate a shallow search likes best
   std::vector<std::string> warnings;
 };
@@ -162,6 +163,10 @@ void Warn(Reviewed& r) {
   if (!anyTempting) r.warnings.push_back("no wrong candidate is tempting");
   for (const auto& move : r.spoilers)
     r.warnings.push_back("the explanation names " + move + ", a move of the next question");
+  if (!r.spoiledSquare.empty())
+    r.warnings.push_back("the explanation names " + r.spoiledSquare +
+                         ", the square the next question's answer " + r.next->texts[1] +
+                         " lands on");
   if (q.explanation.size() > std::size_t(MaxExplanation))
     r.warnings.push_back("the explanation has " + std::to_string(q.explanation.size()) +
                          " characters: at most " + std::to_string(MaxExplanation) +
@@ -215,7 +220,8 @@ void Print(const Reviewed& r, bool suggest, std::ostream& out) {
 
 struct Figures {
   int files = 0, questions = 0, wrong = 0, close = 0, alsoWin = 0, tempting = 0;
-  int questionsTempting = 0, followed = 0, spoilNext = 0, spoilAnswer = 0, long_ = 0;
+  int questionsTempting = 0, followed = 0, spoilNext = 0, spoilAnswer = 0, spoilSquare = 0;
+  int long_ = 0;
   int refutes = 0, answersOff = 0;
   double answerLossSum = 0, worstAnswer = 0;
   std::string worstAt;
@@ -242,6 +248,7 @@ void Count(const Reviewed& r, Figures& f) {
     f.spoilNext += !r.spoilers.empty();
     f.spoilAnswer +=
         std::find(r.spoilers.begin(), r.spoilers.end(), r.next->texts[1]) != r.spoilers.end();
+    f.spoilSquare += !r.spoiledSquare.empty();
   }
   f.long_ += q.explanation.size() > std::size_t(MaxExplanation);
   f.refutes += r.mostTempting && NamesMove(q.explanation, r.candidates[r.mostTempting].text);
@@ -268,6 +275,8 @@ void PrintSummary(Figures& f, std::ostream& out) {
   row("explanations naming a move of the next question",
       Percent(f.spoilNext, f.followed) + ", its answer in " + std::to_string(f.spoilAnswer) +
           ", target 0");
+  row("explanations naming where the next answer lands",
+      Percent(f.spoilSquare, f.followed) + ", target 0");
   row("explanations over " + std::to_string(MaxExplanation) + " characters",
       Percent(f.long_, f.questions) + ", target 0");
   row("explanations naming the most tempting wrong candidate",
@@ -354,6 +363,13 @@ void Assemble(Reviewed& r, const Plan& plan, const std::vector<Analysis::Result>
           std::find(r.spoilers.begin(), r.spoilers.end(), text) == r.spoilers.end())
         r.spoilers.push_back(text);
     }
+  if (r.next) {
+    const std::string answer = Chess::ToCoordinate(r.next->moves[1]);
+    const std::string square = LandingSquare(r.next->before, answer);
+    const bool named =
+        std::find(r.spoilers.begin(), r.spoilers.end(), r.next->texts[1]) != r.spoilers.end();
+    if (!named && !square.empty() && NamesSquare(q.explanation, square)) r.spoiledSquare = square;
+  }
   Warn(r);
   WarnLines(r);
 }

@@ -3,11 +3,10 @@
 #include <cctype>
 #include <regex>
 
+#include "host/common/text.h"
 #include "quiz/panels.h"
 #include "shell/display.h"
 #include "shell/toolkit.h"
-
-#include "host/common/text.h"
 
 namespace Author {
 
@@ -77,6 +76,13 @@ bool NamesSquare(const std::string& text, const std::string& square) {
     at = end;
   }
   return false;
+}
+
+std::string LandingSquare(Chess::Position pos, const std::string& move) {
+  Move m;
+  std::string reason;
+  if (!Chess::FromCoordinate(pos, move, m, reason) || m.kind == Chess::Castling) return "";
+  return Chess::SquareName(m.to);
 }
 
 int ExplanationRoom() {
@@ -256,10 +262,9 @@ void RecordChecker::CheckShownDuring(const Question& next) {
     }
   // Naming where the answer lands points at it as plainly as naming the move.
   const Move answer = next.moves[1];
-  if (namesAnswer || answer.kind == Chess::Castling) return;
+  const std::string square = LandingSquare(next.before, Chess::ToCoordinate(answer));
   const bool capture = next.before.IsCapture(answer);
-  const std::string square = Chess::SquareName(answer.to);
-  if (NamesSquare(shown.explanation, square))
+  if (!namesAnswer && !square.empty() && NamesSquare(shown.explanation, square))
     report.Add(file, shown.explanationLine,
                "the explanation names " + square + ", the square the next question's answer " +
                    next.texts[1] + (capture ? " captures on" : " moves to") + " (line " +

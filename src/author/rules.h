@@ -41,6 +41,9 @@ bool NamesMove(const std::string& text, const std::string& move);
 // True when the text names the square ("f3"), alone or as the square a move in it goes to
 // ("Nf3", "Bxf3+", "exf3"); a word that merely holds it ("f35", "f3f4") does not.
 bool NamesSquare(const std::string& text, const std::string& square);
+// The square a coordinate move of the position lands on ("d4"); "" for castling or a move that
+// is not legal there.
+std::string LandingSquare(Chess::Position pos, const std::string& move);
 
 // A question as met in the replay: the position before it and its four candidates as moves.
 struct Question {

@@ -45,6 +45,8 @@ struct SideSurface {
   const SidePicture& (*picture)();                   // the picture as it stands
   bool (*key)(const std::string& key, bool repeat);  // offered a key first: true when it took it
   bool (*press)(int x, int y);  // a left click or touch on it, at its pixel: true when taken
+  void (*roomy)();              // told when it fits beside the screen at the window's first size
+  std::string (*narration)();   // what is to be read aloud since it was last asked, or ""
 };
 
 // Hands the host the program's second surface; until then there is none.

@@ -88,42 +88,6 @@ void DrawState(const Game& game) {
           Text);
 }
 
-// How the side asked stands after the move, in words.
-std::string Standing(const Journal::Line& line) {
-  if (line.score.size() > 1 && line.score[0] == '#')
-    return line.score[1] == '-' ? "mated in " + line.score.substr(2)
-                                : "mates in " + line.score.substr(1);
-  const double w = line.win;
-  return w >= 85   ? "winning"
-         : w >= 65 ? "better"
-         : w >= 56 ? "slightly better"
-         : w > 44  ? "level"
-         : w > 35  ? "slightly worse"
-         : w > 15  ? "worse"
-                   : "losing";
-}
-
-// A line as words, each with the ply the board shows after it: the candidate marked ! or ?,
-// the engine's moves, then how it stands.
-struct Word {
-  std::string text;
-  int ply;
-};
-std::vector<Word> LineWords(const Journal::Question& q, int slot, bool yours, double against) {
-  const Journal::Line& line = q.lines[slot];
-  std::vector<Word> words{{Host::Trimmed(q.choices[slot]) + (yours ? "?" : "!"), 1}};
-  for (std::size_t i = 0; i < line.moves.size(); ++i) words.push_back({line.moves[i], int(i) + 2});
-  words.back().text += ":";
-  char figure[16];
-  if (yours && against >= 0)
-    std::snprintf(figure, sizeof figure, "%+.1f", line.win - against);
-  else
-    std::snprintf(figure, sizeof figure, "%s", line.score.c_str());
-  words.push_back({Standing(line) + ",", -1});
-  words.push_back({figure, -1});
-  return words;
-}
-
 // The words over the line's rows, the one the board stands at marked.
 void PrintWords(int row, const std::vector<Word>& words, int shownPly) {
   const int last = row + LineRows - 1;

@@ -10,6 +10,7 @@ namespace Panel {
 namespace {
 
 bool shown = false;
+bool roomy = false;  // the host's window has room for the panel: a fact of the host, kept
 bool drawnOnce = false;
 unsigned drawnJournal = 0;
 std::string stateTrouble;  // why panel.txt could not be saved, or ""
@@ -92,9 +93,11 @@ const Picture& Current() {
   return Drawn;
 }
 
+void FitsBeside() { roomy = true; }
+
 void LoadPanelState() {
   std::string text, reason;
-  shown = Host::ReadFile(StateFile, text, reason) && text.rfind("on", 0) == 0;
+  shown = Host::ReadFile(StateFile, text, reason) ? text.rfind("on", 0) == 0 : roomy;
   drawnOnce = false;
 }
 

@@ -33,10 +33,18 @@ bool Press(int x, int y);
 // while the panel is shown so are F3, F4 and F5 (Step back and forward, NextLine); true when
 // the panel took it.
 bool TakeKey(const std::string& key, bool repeat);
+// What is to be read aloud since the last call, one item a line, "" when nothing: the verdict on
+// each answer with the lines behind it, and the moves played after the first question (the
+// screen shows those only on its board).
+std::string Narration();
 // The panel as it stands, drawn afresh when what it shows has changed.
 const Picture& Current();
 
-// Reads panel.txt: "on" shows the panel from the start; anything else, or no file, hides it.
+// The host has room for the panel beside the screen at its window's first size: without a
+// panel.txt the panel is then shown from the start (and the player's first F2 kept as ever).
+void FitsBeside();
+// Reads panel.txt: "on" shows the panel from the start; anything else hides it; without the
+// file the panel is shown where the host has room for it.
 void LoadPanelState();
 // Hidden and blank, as before start-up.
 void ResetPanel();

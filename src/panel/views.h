@@ -1,8 +1,10 @@
 // The panel's two pages, drawn on Drawn from what the journal holds.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "chess/chess.h"
+#include "journal/journal.h"
 
 namespace Panel {
 
@@ -16,6 +18,18 @@ void DrawHistoryPage(bool trouble);
 // What could not be saved (the player's records or the panel's state) in red at the foot, and
 // after it, where there is room (not during a game), why.
 void DrawTrouble(const std::string& trouble, bool playing);
+
+// A line in words, each with the ply the small board shows after it (-1 for none): the
+// candidate marked ? (the player's) or ! (the game's), the engine's moves, then how the side
+// asked stands, with the win-% points the player's move gave up against the game's (`against`,
+// the game's win-%; negative when unknown) or the score.
+struct Word {
+  std::string text;
+  int ply;
+};
+std::vector<Word> LineWords(const Journal::Question& q, int slot, bool yours, double against);
+// The same words as one text.
+std::string LineText(const Journal::Question& q, int slot, bool yours, double against);
 
 // The small board's subject follows the game: the game now at a question, the player's line
 // (or the game's) after an answer.

@@ -1,5 +1,7 @@
 #include "quiz/assessment.h"
 
+#include <algorithm>
+
 #include "journal/journal.h"
 #include "quiz/fame.h"
 #include "quiz/quiz.h"
@@ -75,16 +77,17 @@ void ShowBands() {
   Shell::PrintCentred(RatingBands[BandIndex]);
 }
 
-// A history line or a review that could not be saved is said on the rating screen's last free
-// row, in red, as the hall of fame says a fame.txt not saved: "NOT SAVED: history.csv (why)".
+// A history line or a review that could not be saved is said in red on the rating screen's two
+// free rows inside its box, what and why, as the hall of fame says a fame.txt not saved.
 void ShowUnsaved() {
-  std::string said = Journal::Trouble();
+  const std::string& said = Journal::Trouble();
   if (said.rfind("NOT SAVED", 0) != 0) return;
+  constexpr std::size_t Room = 52;  // columns within the box
   const std::size_t end = said.find('\n');
-  if (end != std::string::npos) said = said.substr(0, end) + " (" + said.substr(end + 1) + ")";
-  Shell::MoveTextCursor(23, 1);
+  Shell::MoveTextCursor(22, 1);
   Shell::SetTextColour(Shell::Red);
-  Shell::PrintCentred(said.substr(0, 78));
+  Shell::PrintCentred(said.substr(0, std::min(end, Room)));
+  if (end != std::string::npos) Shell::PrintCentred(said.substr(end + 1, Room));
   Shell::SetTextColour(Shell::Grey);
 }
 

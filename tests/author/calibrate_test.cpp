@@ -228,6 +228,16 @@ TEST(Calibrate, SameFiguresWhateverTheThreadsAndPointsWrittenBack) {
   EXPECT_EQ(second.out, first.out);
   EXPECT_TRUE(Has(second.err, "24 answers, 24 of them from the cache")) << second.err;
 
+  // Two files: each game, then the figures over both.
+  std::filesystem::copy_file(scratch / "game.pgn", scratch / "again.pgn");
+  const auto both = AuthorTest::Author(levels + "game.pgn again.pgn", scratch);
+  EXPECT_TRUE(Has(both.out,
+                  "over 2 games, 12 questions, 2 answers a question and level:\n"
+                  "  level                   1350  2850\n"
+                  "  band its rating names      3     9\n"))
+      << both.out;
+  EXPECT_TRUE(Has(both.out, "  the 2850 player reaches 46 or more in ")) << both.out;
+
   const auto fit = AuthorTest::Author(levels + "--set-points game.pgn", scratch);
   ASSERT_TRUE(fit.status == 0 || Has(fit.out, "cannot fit")) << fit.err;
   EXPECT_TRUE(Has(fit.out, "9>")) << fit.out;
@@ -238,6 +248,24 @@ TEST(Calibrate, SameFiguresWhateverTheThreadsAndPointsWrittenBack) {
     if (line.size() > 4 && std::isdigit(static_cast<unsigned char>(line[4])))
       total += line[4] - '0';
   EXPECT_EQ(total, 50);
+  unsetenv("XDG_CACHE_HOME");
+}
+
+// review --calibrate ends with the engine players' figures for the questions reviewed.
+TEST(Calibrate, ReviewAddsTheFiguresOfTheEnginePlayers) {
+  if (!AuthorTest::EngineInstalled()) GTEST_SKIP() << "stockfish is not installed";
+  const AuthorTest::ScratchFolder scratch;
+  setenv("XDG_CACHE_HOME", (scratch / "cache").c_str(), 1);
+  AuthorTest::Write(scratch / "mate.pgn",
+                    "[White \"A\"]\n\n1. e4 e5 2. Bc4 Nc6 3. Qh5 {Q5: d3 Nf3 Nc3 | The queen aims "
+                    "at f7} Nf6 4. Qxf7# {Q5: Qxe5+ Qh4 Qh6 | Mate} 1-0\n");
+  const auto run = AuthorTest::Author("review --depth 4 --threads 3 --calibrate mate.pgn", scratch);
+  EXPECT_TRUE(Has(run.out,
+                  "calibration: engine players of 7 ratings, 8 answers a question and "
+                  "level (see calibrate):\n  level                   1350  1500  1800  "
+                  "2100  2400  2700  2850\n"))
+      << run.out << run.err;
+  EXPECT_TRUE(Has(run.out, "  levels in their band on average: ")) << run.out;
   unsetenv("XDG_CACHE_HOME");
 }
 

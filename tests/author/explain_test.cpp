@@ -42,6 +42,7 @@ struct Case {
   std::vector<std::string> next;
   const char* expected;
   int lost = 0;  // the piece the opponent has just taken
+  const char* nextSquare = "";
 };
 
 const Case Cases[] = {
@@ -80,6 +81,15 @@ const Case Cases[] = {
      Moves(Cp(251), "c6d5 e1e2 e8d7 e2d3 g7g5 d3d4 d7d6 b2b4 g5g4 a2a3 d6e6 a3a4"),
      {},
      "Ne3 saves the knight from cxd5; Nb6 loses a knight to axb6"},
+    {"the next answer's square is not named",
+     Hunted,
+     Moves(Cp(418), "d5e3 e8d7 e1d2 d7e6 d2d3 g7g6 d3d4 b7b6 f2f4 f7f6 b2b4 e6d7"),
+     Moves(Cp(-257), "d5b6 a7b6 e1d2 e8e7 d2d3 e7d6 d3e4 b6b5 a2a3 d6c5 b2b3 c5d6"),
+     Moves(Cp(251), "c6d5 e1e2 e8d7 e2d3 g7g5 d3d4 d7d6 b2b4 g5g4 a2a3 d6e6 a3a4"),
+     {},
+     "Ne3 saves the knight from cxd5",
+     0,
+     "b6"},
     {"a wrong move that allows mate",
      BackRank,
      Moves(Cp(0), "h2h4 f7f6 g1h2 h6h5 d1d8 g8h7 h2g3 a2a7 d8e8 a7a1"),
@@ -100,7 +110,7 @@ const Case Cases[] = {
      Moves(Cp(-130), "d8e7 c6d7 c8d7 e1g1"),
      {},
      {},
-     "dxc6 keeps the balance; Qe7 loses a pawn: Bxd7+ Bxd7",
+     "dxc6 opens the d-file for the queen; Qe7 loses a pawn: Bxd7+ Bxd7",
      Chess::Knight},
     {"a wrong move that walks into a fork",
      "r3k2r/pp3ppp/8/1N6/8/8/PPP2PPP/4K2R b K - 0 1",
@@ -109,6 +119,13 @@ const Case Cases[] = {
      Moves(Cp(300), "b5c7 e8d7 c7a8 h8a8"),
      {},
      "Kd7 meets the threat of Nc7+; h6 loses the exchange to the fork Nc7+"},
+    {"a refutation told by what it does",
+     "rn2k3/8/8/8/8/8/8/3QK3 w - - 0 1",
+     Moves(Cp(900), "d1d3 e8f7 e1f2"),
+     Moves(Cp(600), "d1d4 b8c6 d4e4 e8f7"),
+     {},
+     {},
+     "Qd3 stays winning; Qd4 fails to Nc6, which attacks the queen"},
     // The wrong move's score is made up for the test: the standing follows it.
     {"no material: the standing after the reply",
      BackRank,
@@ -123,7 +140,7 @@ class Explanations : public testing::TestWithParam<Case> {};
 
 TEST_P(Explanations, SayWhatTheLinesShowAndFitTheRow) {
   const Case& c = GetParam();
-  Author::Explain::Question q{At(c.fen), c.answer, c.wrong, c.threat, c.next, c.lost};
+  Author::Explain::Question q{At(c.fen), c.answer, c.wrong, c.threat, c.next, c.lost, c.nextSquare};
   const std::string text = Author::Explain::Explanation(q);
   EXPECT_EQ(text, c.expected);
   EXPECT_LE(text.size(), std::size_t(Author::MaxExplanation));
@@ -156,6 +173,9 @@ const Motif Motifs[] = {
     {"a passed pawn that runs", "4k3/8/8/3P4/8/8/8/4K3 w - - 0 1", "d5d6",
      "pushes the passed pawn to d6"},
     {"a guard taken away", Ruy, "b5c6", "removes the guard of the pawn on e5"},
+    {"a pawn opening a bishop's diagonal",
+     "rn1qkbnr/ppp1pppp/8/3p4/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "e2e3",
+     "opens the diagonal of the bishop on f1"},
     {"a rook to the open file", "4k3/pp4pp/8/8/8/8/PP4PP/R3K3 w - - 0 1", "a1d1",
      "takes the open d-file"},
 };

@@ -196,7 +196,9 @@ TEST(DeepRules, AskTheEnginesBestOrNearlyAndTellARealDecision) {
   const Chess::Position pos = At(Hunted);
   const Result best{{Cp(418), {"d5e3"}}};
   EXPECT_EQ(Q::AnswerVerdict(pos, best, Cp(418)), "");
-  EXPECT_EQ(Q::AnswerVerdict(pos, best, Cp(390)), "");  // 1.6 points behind
+  EXPECT_EQ(Q::AnswerVerdict(pos, best, Cp(400)), "");  // 1.0 points behind
+  // 2.1 points behind: within 3 here, but likely more a few plies deeper.
+  EXPECT_EQ(Q::AnswerVerdict(pos, best, Cp(380)), "the engine prefers Ne3 (2 points better)");
   EXPECT_EQ(Q::AnswerVerdict(pos, best, Cp(200)), "the engine prefers Ne3 (15 points better)");
   EXPECT_TRUE(Q::RealDecision(Cp(418), {{Cp(100), {"d5c3"}}}));
   EXPECT_FALSE(Q::RealDecision(Cp(418), {{Cp(380), {"d5c3"}}}));

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <regex>
+#include <sstream>
 
 #include "tool.h"
 
@@ -35,8 +36,10 @@ TEST(Quiz, MakesAFolderCheckPassesAndTellsWhyGamesAreLeftOut) {
            ":56: comment never closed: left out: the PGN cannot be read\n",
        })
     EXPECT_TRUE(Has(run.err, pgn + line)) << line << "\n" << run.err;
+  // At this low depth too few of White's moves make questions: Black's are asked instead.
   EXPECT_TRUE(Has(run.err,
-                  "game 1 of 2: Kasparov-Topalov (Wijk aan Zee NED 1999): 8 questions for White\n"))
+                  "game 2 of 2: Kasparov-Topalov (Wijk aan Zee NED 1999): 8 questions "
+                  "for Black (the other side, too few for White alone)\n"))
       << run.err;
   EXPECT_TRUE(std::regex_search(
       run.err, std::regex("\nengine work: Kasparov-Topalov \\(Wijk aan Zee NED 1999\\): \\d+ "
@@ -46,7 +49,7 @@ TEST(Quiz, MakesAFolderCheckPassesAndTellsWhyGamesAreLeftOut) {
   const auto check = Author("check quiz", scratch);
   EXPECT_EQ(check.out, "no problems found\n") << check.out;
   EXPECT_TRUE(Has(AuthorTest::Slurp(scratch / "quiz" / "rategame.txt"),
-                  "01kastop.txt\r\n01   Kasparov-Topalov        Wijk\xa0"
+                  "02kastop.txt\r\n02   Kasparov-Topalov        Wijk\xa0"
                   "aan\xa0Zee  1999     1-0\r\n"));
 
   // Made again with other settings: what was searched before comes from the cache.
@@ -57,6 +60,38 @@ TEST(Quiz, MakesAFolderCheckPassesAndTellsWhyGamesAreLeftOut) {
   ASSERT_TRUE(std::regex_search(again.err, m, all)) << again.err;
   EXPECT_EQ(m[1], m[2]);
   EXPECT_EQ(Author("check quiz", scratch).out, "no problems found\n");
+  // Why a game is left out does not change with the number of questions wanted.
+  auto leftOut = [](const std::string& err) {
+    std::string lines;
+    std::istringstream in(err);
+    for (std::string line; std::getline(in, line);)
+      if (line.find(": left out: ") != std::string::npos) lines += line + "\n";
+    return lines;
+  };
+  EXPECT_EQ(leftOut(again.err), leftOut(run.err));
+}
+
+// Every search starts from a cleared hash: the folder is the same byte for byte whatever the
+// number of engines, each run from a cache of its own.
+TEST(Quiz, WritesTheSameFolderWhateverTheEngines) {
+  if (!EngineInstalled()) GTEST_SKIP() << "stockfish is not installed: quiz not tried";
+  const AuthorTest::ScratchFolder scratch;
+  const std::string pgn = Fixtures + "/collection.pgn";
+  for (const char* threads : {"1", "3"}) {
+    setenv("XDG_CACHE_HOME", (scratch / ("cache" + std::string(threads))).c_str(), 1);
+    const auto run = Author(std::string("quiz --difficulty-points --depth 6 --threads ") + threads +
+                                " --out quiz" + threads + " " + pgn,
+                            scratch);
+    ASSERT_EQ(run.status, 0) << run.err;
+  }
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(scratch / "quiz1"))
+    names.push_back(entry.path().filename().string());
+  ASSERT_GE(names.size(), 6u);
+  for (const auto& name : names)
+    EXPECT_EQ(AuthorTest::Slurp(scratch / "quiz1" / name),
+              AuthorTest::Slurp(scratch / "quiz3" / name))
+        << name;
 }
 
 TEST(Quiz, LeavesAFolderWithThePlayersFilesAlone) {

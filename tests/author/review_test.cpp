@@ -140,6 +140,27 @@ TEST(Review, WarnsOfEachFaultOfAQuestion) {
   EXPECT_EQ(Count(last, "warning"), 1) << last;
 }
 
+// "aim at f7" names the square the next answer, Qxf7#, lands on: a give-away as plain as its
+// move, while that question is asked.
+TEST(Review, WarnsOfAnExplanationNamingWhereTheNextAnswerLands) {
+  if (!EngineInstalled()) GTEST_SKIP() << "stockfish is not installed: review not tried";
+  const AuthorTest::ScratchFolder scratch;
+  AuthorTest::Write(scratch / "aim.pgn",
+                    "[White \"A\"]\n\n1. e4 e5 2. Bc4 Nc6 3. Qh5 {Q5: d3 Nf3 Nc3 | The queen and "
+                    "bishop both aim at f7} Nf6 4. Qxf7# {Q5: Qxe5+ Qh4 Qh6 | Mate} 1-0\n");
+  const auto run = Author("review --depth 4 --summary aim.pgn", scratch);
+  EXPECT_TRUE(Has(run.out,
+                  "  warning: the explanation names f7, the square the next question's "
+                  "answer Qxf7 lands on\n"))
+      << run.out;
+  EXPECT_TRUE(Has(run.out, "  explanations naming where the next answer lands:        1 of 1"))
+      << run.out;
+  EXPECT_TRUE(Has(run.err,
+                  "the explanation names f7, the square the next question's answer Qxf7 "
+                  "captures on"))
+      << run.err;
+}
+
 TEST(Review, WarnsOfAWrongCandidateThatLosesLittleOrAlsoWins) {
   if (!EngineInstalled()) GTEST_SKIP() << "stockfish is not installed: review not tried";
   const AuthorTest::ScratchFolder scratch;
@@ -277,6 +298,15 @@ TEST(Options, NumbersAreWholeDecimalsInRangeOrAUsageError) {
       {"quiz --out q --games 41 x.pgn", "--games takes a whole number from 1 to 40"},
       {"quiz x.pgn", "quiz needs --out FOLDER"},
       {"quiz --out q --suggest x.pgn", "quiz takes no option --suggest"},
+      {"calibrate --levels 1350,x data",
+       "--levels takes ratings from 100 to 4000 separated by "
+       "commas, not \"1350,x\""},
+      {"calibrate --levels 99 data", "--levels takes ratings from 100 to 4000"},
+      {"calibrate --levels , data", "--levels needs at least one rating"},
+      {"calibrate --answers 0 data", "--answers takes a whole number from 1 to 1000"},
+      {"calibrate --depth 8 data", "calibrate takes no option --depth"},
+      {"calibrate", "calibrate needs a file or folder"},
+      {"check --set-points data", "check takes no option --set-points"},
   };
   for (const auto& c : cases) {
     const auto run = Author(c.arguments, scratch);

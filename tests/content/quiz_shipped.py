@@ -11,7 +11,7 @@ FEWEST_GAMES = 20  # the low depth makes a quiz of most of the 40 games; far few
 
 
 def stripped(path):
-    text = open(path, encoding='utf-8').read()
+    text = open(path, encoding='latin-1').read()
     text = re.sub(r'\{[^}]*\}', '', text)
     return re.sub(r';[^\n]*', '', text)
 
@@ -20,13 +20,16 @@ def main():
     author, runner, source, depth, threads = sys.argv[1:6]
     with tempfile.TemporaryDirectory() as scratch:
         games = os.path.join(scratch, 'games.pgn')
-        with open(games, 'w', encoding='utf-8') as out:
+        with open(games, 'w', encoding='latin-1') as out:
             for path in sorted(glob.glob(os.path.join(source, '*.pgn'))):
                 out.write(stripped(path) + '\n\n')
         quiz = os.path.join(scratch, 'quiz')
         env = dict(os.environ, XDG_CACHE_HOME=os.path.join(scratch, 'cache'))
+        # Points from the depth-2 guess: the engine players' answers would take longer than
+        # the rest of the test, and every question plays to 50 out of 50 whatever its points.
         made = subprocess.run([author, 'quiz', games, '--out', quiz, '--depth', depth,
-                               '--threads', threads], env=env, capture_output=True, text=True)
+                               '--threads', threads, '--difficulty-points'], env=env,
+                              capture_output=True, text=True)
         sys.stdout.write(made.stderr)
         if made.returncode != 0:
             sys.exit(f'FAILED quiz ended with status {made.returncode}')

@@ -202,7 +202,8 @@ TEST_F(PlayerFolder, AReadOnlyFolderPlaysWhileItsGamesAreCurrent) {
   EXPECT_TRUE(Support::RunUnprivileged(refresh, reason)) << reason;
   folder.Write("data/hints.txt", "new hints");
   EXPECT_FALSE(Support::RunUnprivileged(refresh, reason));
-  EXPECT_NE(reason.find(std::strerror(EACCES)), std::string::npos) << reason;
+  EXPECT_NE(reason.find(std::string("hints.txt: ") + std::strerror(EACCES)), std::string::npos)
+      << reason;
   fs::permissions(player, fs::perms::owner_write, fs::perm_options::add);
   EXPECT_EQ(Read("hints.txt"), "hints");
 }

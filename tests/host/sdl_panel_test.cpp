@@ -61,9 +61,10 @@ TEST_F(SdlPanel, F2ShowsAndHidesThePanelAndTheWindowMakesRoom) {
   Box view;
   ASSERT_TRUE(AwaitPage(title, view, 720));  // 3 x 320 by 3 x 240 on a 1280 x 1024 desktop
   Press("F2");
-  // 3 x 480 would be wider than the desktop: the next whole step that fits.
-  ASSERT_TRUE(AwaitPage(beside, view, 480)) << folder.Read("game.log");
-  EXPECT_EQ(view.w, 960);
+  // As tall, 1440 x 720, would be wider than the desktop: the widest that fits, the game no
+  // smaller than 853 x 640.
+  ASSERT_TRUE(AwaitPage(beside, view, 640)) << folder.Read("game.log");
+  EXPECT_EQ(view.w, 1280);
   EXPECT_EQ(folder.Read("panel.txt"), "on\r\n");
   Press("F2");
   ASSERT_TRUE(AwaitPage(title, view, 720)) << "the window's own size again";
@@ -86,15 +87,15 @@ TEST_F(SdlPanel, NeitherF2NorAClickOnThePanelReachesTheProgram) {
   Box view;
   folder.Write("panel.txt", "on\r\n");
   StartGame();
-  ASSERT_TRUE(AwaitPage(Page("snap title\n", "title", true), view, 480));
-  EXPECT_EQ(view.w, 960) << "the first window makes room for the panel";
+  ASSERT_TRUE(AwaitPage(Page("snap title\n", "title", true), view, 640));
+  EXPECT_EQ(view.w, 1280) << "the window makes room for the panel, the game as tall as fits";
   // Each key once the screen before has shown, as keys typed while the program draws are gone.
   Press("n");
-  ASSERT_TRUE(AwaitPage(Page("key n\nsnap menu\n", "menu", true), view, 480));
+  ASSERT_TRUE(AwaitPage(Page("key n\nsnap menu\n", "menu", true), view, 640));
   Press("4");
-  ASSERT_TRUE(AwaitPage(Page("key n\nkey 4\nsnap list\n", "list", true), view, 480));
+  ASSERT_TRUE(AwaitPage(Page("key n\nkey 4\nsnap list\n", "list", true), view, 640));
   Press("Return");
-  ASSERT_TRUE(AwaitPage(board, view, 480));
+  ASSERT_TRUE(AwaitPage(board, view, 640));
   const int x = view.left + 800 * view.w / 960, y = view.top + 100 * view.h / 350;
   Shell("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
   Press("F2");
@@ -103,12 +104,13 @@ TEST_F(SdlPanel, NeitherF2NorAClickOnThePanelReachesTheProgram) {
   Press("space");
   Sleep(500);
   Press("space");
-  ASSERT_TRUE(AwaitPage(opening, view, 480)) << "two moves, and the program waits for the third";
+  ASSERT_TRUE(AwaitPage(opening, view, 640)) << "two moves, and the program waits for the third";
   const RgbImage shot = Screenshot();
   EXPECT_GT(ShareLike(shot, view, opening, question), 0.8);
   EXPECT_LT(ShareLike(shot, view, question, opening), 0.2) << "not the question's screen";
   Press("F2");
-  EXPECT_TRUE(AwaitPage(bare, view, 480)) << "without the panel: 2 x 320 by 2 x 240";
+  EXPECT_TRUE(AwaitPage(bare, view, 720))
+      << "without the panel: the first window's 3 x 320 by 3 x 240";
   EXPECT_EQ(Close(), "0\n") << folder.Read("game.log");
 }
 

@@ -39,6 +39,31 @@ TEST(Spoken, ANewScreenIsReadWholeAChangedRowAlone) {
   for (const auto& c : cases) EXPECT_EQ(Host::Announcement(c.before, c.now), c.said) << c.said;
 }
 
+// The hall of fame stands in two columns, games 1 to 20 beside 21 to 40: it is read game by
+// game, not across; rows of other screens with gaps, such as the catalogue's, stay as they are.
+TEST(Spoken, ATableOfTwoColumnsIsReadColumnByColumn) {
+  std::vector<std::string> fame(25), expected = {"HALL OF FAME of RATE YOUR CHESS"};
+  fame[1] = "                 HALL OF FAME of RATE YOUR CHESS";
+  for (int i = 1; i <= 20; ++i) {
+    const std::string left = "game " + std::to_string(i) + "   " + std::to_string(i) + " 01-0" +
+                             std::to_string(i % 10) + "-2026";
+    const std::string right = "game " + std::to_string(i + 20);
+    fame[std::size_t(i) + 1] = "           " + left + std::string(30 - left.size(), ' ') + right;
+    expected.push_back(left);
+  }
+  for (int i = 21; i <= 40; ++i) expected.push_back("game " + std::to_string(i));
+  fame[22] = "  12 was the highest score for game 1";
+  expected.push_back("12 was the highest score for game 1");
+  std::string said;
+  for (const std::string& line : expected) said += (said.empty() ? "" : "\n") + line;
+  EXPECT_EQ(Host::Announcement({}, fame), said);
+  std::vector<std::string> catalogue(25);
+  for (int i = 1; i <= 20; ++i)
+    catalogue[std::size_t(i) + 1] = "  " + std::to_string(i) + "   Alpha-Beta      Town     1990";
+  EXPECT_EQ(Host::Announcement({}, catalogue).find("Alpha-Beta      Town"), 4u)
+      << "a row without a second column of its own is read across";
+}
+
 // The catalogue's highlight is a colour: the row it moves onto is said, the row it left not.
 TEST(Spoken, AHighlightIsSaidWhereItMoves) {
   const auto list = Screen({{2, "NO   WHITE/BLACK"},

@@ -1,7 +1,12 @@
 // history.csv and reviews/ after whole games played through the headless runner: one line and
 // one PGN per finished game, read by pgn-extract without a warning; nothing for a game left.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -196,15 +201,15 @@ TEST_F(Records, AFailedWriteIsSaidAndNeverStopsTheQuiz) {
   const struct {
     const char* name;
     std::function<void()> plant;
-    const char* said;
+    const char *what, *why;
   } cases[] = {
       {"history.csv a folder", [&] { fs::create_directory(folder.path + "/history.csv"); },
-       "NOT SAVED: history.csv (it is a directory, not a file)"},
-      {"reviews a file", [&] { folder.Write("reviews", "not a folder"); },
-       "NOT SAVED: the review (reviews is there, but not as a folder)"},
+       "NOT SAVED: history.csv", "it is a directory, not a file"},
+      {"reviews a file", [&] { folder.Write("reviews", "not a folder"); }, "NOT SAVED: the review",
+       "reviews is there, but not as a folder"},
       {"reviews a link",
        [&] { fs::create_directory_symlink(elsewhere.path, folder.path + "/reviews"); },
-       "NOT SAVED: the review (reviews is a symbolic link, not a folder)"},
+       "NOT SAVED: the review", "reviews is a symbolic link, not a folder"},
   };
   for (const auto& c : cases) {
     for (const char* name : {"history.csv", "reviews"}) fs::remove_all(folder.path + "/" + name);
@@ -212,13 +217,13 @@ TEST_F(Records, AFailedWriteIsSaidAndNeverStopsTheQuiz) {
     c.plant();
     Session session(folder);
     OpenGame(session, 1, 1);
-    StepToFirstQuestion(session);
-    AnswerByDigit(session, "question1", FirstCandidates, true);
-    AnswerByDigit(session, "question2", SecondCandidates, true);
-    session.Send("key n");
+    PlayToRating(session, true, true);
     const Snap rating = session.SnapNow("rating");
-    EXPECT_EQ(Trimmed(rating.rows[23]), c.said) << c.name;
-    EXPECT_GT(rating.CountInRow(23, 1, 80, 4), 0) << c.name << ": the report is red";
+    EXPECT_EQ(Trimmed(rating.rows[22]), c.what) << c.name;
+    EXPECT_EQ(Trimmed(rating.rows[23]), c.why) << c.name;
+    EXPECT_GT(rating.CountInRow(22, 1, 80, 4), 0) << c.name << ": the report is red";
+    EXPECT_EQ(rating.CountInRow(22, 1, 13, 4) + rating.CountInRow(23, 1, 13, 4), 0)
+        << c.name << ": within the box";
     session.Send("key n");
     const Snap fame = session.SnapNow("famescreen");
     EXPECT_EQ(Trimmed(fame.rows[23]), "12 was the highest score for game 1") << c.name;
@@ -229,15 +234,42 @@ TEST_F(Records, AFailedWriteIsSaidAndNeverStopsTheQuiz) {
   EXPECT_TRUE(fs::is_empty(elsewhere.path));
 }
 
+// A copy stopped while it holds the history's lock keeps this one from adding its line: after a
+// few seconds' wait the rating screen says so, and the review is saved all the same.
+TEST_F(Records, AHistoryLockHeldByAStoppedCopyIsSaid) {
+  int held[2];
+  ASSERT_EQ(pipe(held), 0);
+  const pid_t holder = fork();
+  if (holder == 0) {
+    const int lock = open((folder.path + "/history.csv.lock").c_str(), O_RDWR | O_CREAT, 0644);
+    const bool taken = lock >= 0 && flock(lock, LOCK_EX) == 0;
+    if (write(held[1], taken ? "y" : "n", 1) != 1) _exit(1);
+    for (;;) pause();
+  }
+  char taken = 0;
+  ASSERT_EQ(read(held[0], &taken, 1), 1);
+  ASSERT_EQ(taken, 'y');
+  Session session(folder);
+  OpenGame(session, 1, 1);
+  PlayToRating(session, true, true);
+  const Snap rating = session.SnapNow("rating");
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  EXPECT_EQ(Trimmed(rating.rows[22]), "NOT SAVED: history.csv");
+  EXPECT_EQ(Trimmed(rating.rows[23]), "another copy is saving it");
+  session.Send("key x");
+  EXPECT_EQ(session.Finish(), 0);
+  EXPECT_EQ(Reviews(folder).size(), 1u);
+  for (int fd : held) close(fd);
+}
+
 // A game saved as all is well says nothing more on the rating screen.
 TEST_F(Records, ASavedGameSaysNothingMore) {
   Session session(folder);
   OpenGame(session, 1, 1);
-  StepToFirstQuestion(session);
-  AnswerByDigit(session, "question1", FirstCandidates, true);
-  AnswerByDigit(session, "question2", SecondCandidates, true);
-  session.Send("key n");
-  EXPECT_EQ(Trimmed(session.SnapNow("rating").rows[23]), "");
+  PlayToRating(session, true, true);
+  const Snap rating = session.SnapNow("rating");
+  EXPECT_EQ(Trimmed(rating.rows[22]) + Trimmed(rating.rows[23]), "");
   session.Send("key x");
   EXPECT_EQ(session.Finish(), 0);
 }

@@ -8,8 +8,8 @@
 
 namespace {
 
-// The panel is offered every key before the program: it takes F2 alone, and a held F2's
-// repeats show and hide nothing.
+// The panel is offered every key before the program: it takes F2, and F3, F4 and F5 only while
+// it is shown (they step its small board); a held F2's repeats show and hide nothing.
 TEST(PanelKeys, F2IsThePanelsAndItsRepeatsChangeNothing) {
   const std::filesystem::path before = std::filesystem::current_path();
   const std::filesystem::path folder =
@@ -17,14 +17,16 @@ TEST(PanelKeys, F2IsThePanelsAndItsRepeatsChangeNothing) {
   std::filesystem::create_directories(folder);
   std::filesystem::current_path(folder);
   Panel::ResetPanel();
-  const std::string f2("\0<", 2), f1("\0;", 2);
+  const std::string f2("\0<", 2), f1("\0;", 2), f3("\0=", 2), f4("\0>", 2), f5("\0?", 2);
   const struct {
     std::string key;
     bool repeat, taken, shownAfter;
   } cases[] = {
-      {f2, false, true, true},     {f2, true, true, true},    {f2, false, true, false},
+      {f2, false, true, true},     {f2, true, true, true},    {f3, false, true, true},
+      {f4, false, true, true},     {f5, false, true, true},   {f2, false, true, false},
       {f2, true, true, false},     {f1, false, false, false}, {"x", false, false, false},
-      {"\r", false, false, false},
+      {"\r", false, false, false}, {f3, false, false, false}, {f4, false, false, false},
+      {f5, false, false, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Panel::TakeKey(c.key, c.repeat), c.taken) << int(c.key.back()) << c.repeat;

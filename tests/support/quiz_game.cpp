@@ -81,11 +81,15 @@ int AnswerByDigit(Session& session, const std::string& name,
   return slot;
 }
 
-void PlayToHallOfFame(Session& session, bool firstRight, bool secondRight) {
+void PlayToRating(Session& session, bool firstRight, bool secondRight) {
   StepToFirstQuestion(session);
   AnswerByDigit(session, "question1", FirstCandidates, firstRight);
   AnswerByDigit(session, "question2", SecondCandidates, secondRight);
   session.Send("key n");  // past "YOU HAVE FINISHED! "
+}
+
+void PlayToHallOfFame(Session& session, bool firstRight, bool secondRight) {
+  PlayToRating(session, firstRight, secondRight);
   session.Send("key n");  // past the rating screen
 }
 

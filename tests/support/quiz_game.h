@@ -34,6 +34,8 @@ void StepToFirstQuestion(Session& session);
 // Answers the question on screen by digit, rightly or not; returns the slot chosen.
 int AnswerByDigit(Session& session, const std::string& name,
                   const std::vector<std::string>& choices, bool right);
+// Plays the fixture game through to the rating screen with the two answers given.
+void PlayToRating(Session& session, bool firstRight, bool secondRight);
 // Plays the fixture game through to the hall of fame with the two answers given.
 void PlayToHallOfFame(Session& session, bool firstRight, bool secondRight);
 

@@ -67,9 +67,9 @@ export async function waitFor(page, text, timeout = 20000) {
 
 // Waits until the program has begun an input wait since the last key or click sent: the
 // screen is then complete and every file written has reached IndexedDB.
-export const settled = (page, timeout = 60000) =>
+export const settled = (page) =>
   page.waitForFunction((sent) => window.quorvellanWaits() > sent, page.sent ?? 0,
-                       { polling: 10, timeout });
+                       { polling: 10, timeout: 60000 });
 
 // Waits as settled does before sending, so that nothing is sent while the program is busy
 // (a wait discards keys typed before it).

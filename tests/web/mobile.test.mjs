@@ -10,30 +10,18 @@ import { join } from 'node:path';
 import { chromium } from 'playwright-core';
 import { serve } from './server.mjs';
 import {
-  choices, data, gameQuestions, launchOptions, onlyFrom, openPage, ready, sameSet, screenText,
-  settled, site, waitFor,
-} from './helpers.mjs';
+  choices, data, firstGameQuestions, launchOptions, newContext, openPage, ready, sameSet,
+  savedFile, screenText, settled, site, startBrowser, stopBrowser, waitFor,
+} from './browser.mjs';
 
 const upright = { width: 390, height: 844 }, sideways = { width: 844, height: 390 };
 const phone = (viewport) => ({ viewport, hasTouch: true, isMobile: true, deviceScaleFactor: 3 });
-let server, browser, origin;
 
-before(async () => {
-  assert.ok(site && data, 'QUORVELLAN_WEB_DIR and QUORVELLAN_DATA_DIR must be set');
-  server = await serve(site);
-  origin = `http://127.0.0.1:${server.address().port}`;
-  browser = await chromium.launch(launchOptions);
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+before(startBrowser);
+after(stopBrowser);
 
 async function phonePage(viewport = upright) {
-  const context = await browser.newContext(phone(viewport));
-  await onlyFrom(context, origin);
-  const page = await openPage(context, origin + '/');
+  const page = await openPage(await newContext(phone(viewport)));
   await waitFor(page, 'QUORVELLAN 1.22');
   return page;
 }
@@ -177,7 +165,7 @@ async function playByTaps(page) {
   await tap(page, 'Panel');
   await page.waitForFunction(() => !document.getElementById('panel').hidden);
   let possible = 0, step = 0;
-  for (const [index, question] of gameQuestions().entries()) {
+  for (const [index, question] of firstGameQuestions().entries()) {
     if (index === 1) await turn(page, sideways);
     if (index === 2) await turn(page, upright);
     let slots;
@@ -206,18 +194,6 @@ async function playByTaps(page) {
   return { fame, total: possible };
 }
 
-// fame.txt as the browser keeps it in IndexedDB, split into its lines.
-const savedFame = (page) => page.evaluate(() => new Promise((resolve, reject) => {
-  const open = indexedDB.open('/play');
-  open.onerror = () => reject(open.error);
-  open.onsuccess = () => {
-    const store = open.result.transaction('FILE_DATA').objectStore('FILE_DATA');
-    const get = store.get('/play/fame.txt');
-    get.onerror = () => reject(get.error);
-    get.onsuccess = () => resolve(new TextDecoder('latin1').decode(get.result.contents).split('\r\n'));
-  };
-}));
-
 // As an app on the phone's home screen: installable, full screen where the browser allows it,
 // in the orientation the phone is held. The app is closed after a game played by taps and opened
 // again with the server gone: it starts offline, with the best score kept.
@@ -227,11 +203,12 @@ test('installed on a phone: a whole game by taps, then closed and opened again o
   const profile = mkdtempSync(join(tmpdir(), 'quorvellan-phone-'));
   const open = async () => {
     const context = await chromium.launchPersistentContext(profile, { ...launchOptions, ...phone(upright) });
-    await onlyFrom(context, address);
+    await context.route('**/*', (route) =>
+      route.request().url().startsWith(address + '/') ? route.continue() : route.abort());
     return context;
   };
   let context = await open();
-  let page = await openPage(context, address + '/');
+  let page = await openPage(context, address);
   await waitFor(page, 'QUORVELLAN 1.22');
   await page.waitForFunction(async () =>
     Boolean((await navigator.serviceWorker.getRegistration())?.active), null, { timeout: 20000 });
@@ -249,9 +226,9 @@ test('installed on a phone: a whole game by taps, then closed and opened again o
 
   context = await open();
   await context.setOffline(true);
-  page = await openPage(context, address + '/');
+  page = await openPage(context, address);
   await waitFor(page, 'QUORVELLAN 1.22');
-  assert.equal((await savedFame(page))[0].trim(), String(total));
+  assert.equal((await savedFile(page, 'fame.txt'))[0].trim(), String(total));
   assert.equal(await page.locator('#panel').isVisible(), true, 'the panel as it was left');
   await tap(page, 'Next');
   await waitFor(page, 'CLICK ON YOUR CHOICE');

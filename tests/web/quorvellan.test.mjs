@@ -12,81 +12,13 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { serve } from './server.mjs';
+import {
+  choices, click, data, firstGameQuestions, launchOptions, newContext, openPage, playToRating,
+  press, ready, sameSet, savedFile, screenText, settled, site, startBrowser, stopBrowser, waitFor,
+} from './browser.mjs';
 
-const site = process.env.QUORVELLAN_WEB_DIR;
-const data = process.env.QUORVELLAN_DATA_DIR;
-const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
-let server, browser, origin;
-const launchOptions = {
-  executablePath: chromiumPath,
-  args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
-         '--disable-sync', '--no-first-run'],
-};
-
-before(async () => {
-  assert.ok(site && data, 'QUORVELLAN_WEB_DIR and QUORVELLAN_DATA_DIR must be set');
-  server = await serve(site);
-  origin = `http://127.0.0.1:${server.address().port}`;
-  browser = await chromium.launch(launchOptions);
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
-
-// A page of the site, with every console error collected.
-async function openPage(context, site = origin) {
-  const page = await context.newPage();
-  page.errors = [];
-  page.on('console', (message) => { if (message.type() === 'error') page.errors.push(message.text()); });
-  page.on('pageerror', (error) => page.errors.push(error.message));
-  await page.goto(site + '/');
-  await page.waitForFunction(() => typeof window.quorvellanWaits === 'function');
-  page.sent = 0;
-  return page;
-}
-
-async function newContext(options = { viewport: { width: 1280, height: 960 } }) {
-  const context = await browser.newContext(options);
-  await context.route('**/*', (route) =>
-    route.request().url().startsWith(origin + '/') ? route.continue() : route.abort());
-  return context;
-}
-
-// The screen as 25 text rows, read back from the program's visible page.
-const screenText = (page) => page.evaluate(() => window.quorvellanScreenText());
-
-// Waits until a row of the screen holds the text (or matches the pattern).
-async function waitFor(page, text, timeout = 20000) {
-  const deadline = Date.now() + timeout;
-  for (;;) {
-    const rows = await screenText(page).catch(() => null);  // null until the program runs
-    if (rows && rows.some((row) => (text instanceof RegExp ? text.test(row) : row.includes(text))))
-      return rows;
-    if (Date.now() > deadline)
-      assert.fail(`"${text}" never showed; the screen read:\n${(rows || []).join('\n')}`);
-    await page.waitForTimeout(50);
-  }
-}
-
-// Waits until the program has begun an input wait since the last key or click sent: the
-// screen is then complete and every file written has reached IndexedDB.
-const settled = (page) =>
-  page.waitForFunction((sent) => window.quorvellanWaits() > sent, page.sent ?? 0,
-                       { polling: 10, timeout: 60000 });
-
-// Waits as settled does before sending, so that nothing is sent while the program is busy
-// (a wait discards keys typed before it).
-async function ready(page) {
-  await settled(page);
-  page.sent = await page.evaluate(() => window.quorvellanWaits());
-}
-
-async function press(page, key) {
-  await ready(page);
-  await page.keyboard.press(key);
-}
+before(startBrowser);
+after(stopBrowser);
 
 // A key of the keypad as the browser reports it: with NumLock off the 2 comes as ArrowDown with
 // the code Numpad2, with NumLock on as the digit.
@@ -99,65 +31,9 @@ async function pressKeypad(page, key, code, keyCode) {
                         { type, key, code, windowsVirtualKeyCode: keyCode, location: 3, text });
 }
 
-// Clicks the program's pixel (x, y) on the scaled canvas.
-async function click(page, x, y) {
-  await ready(page);
-  const box = await page.locator('#screen').boundingBox();
-  await page.mouse.click(box.x + (x + 0.5) * box.width / 640, box.y + (y + 0.5) * box.height / 350);
-}
-
 // The first line of a shipped document that has any text.
 const firstLine = (name) =>
   readFileSync(join(data, name), 'latin1').split('\r\n').map((line) => line.trim()).find(Boolean);
-
-// The questions of a game of the catalogue's first page (row 1 by default): their candidates
-// (the answer first) and points.
-function firstGameQuestions(row = 1) {
-  const items = readFileSync(join(data, 'rategame.txt'), 'latin1').split(/,|\r\n/);
-  const name = items[2 * (row - 1)].trim();
-  const record = readFileSync(join(data, name), 'latin1').split('\r\n');
-  return record.filter((line) => /^.{4}[1-9]/.test(line)).map((line) => ({
-    candidates: [6, 10, 14, 18].map((at) => line.slice(at - 1, at + 3).trim() || '-'),
-    points: Number(line[4]),
-  }));
-}
-
-// The four choice texts on screen, slots 1 to 4.
-const choices = (rows) =>
-  [1, 2, 3, 4].map((k) => (rows[2 * k - 1] || '').slice(7).replace(`(${k})`, '').trim());
-
-const sameSet = (a, b) => [...a].sort().join('|') === [...b].sort().join('|');
-
-// Plays the game on a row of the first page (the highlighted first game by default) to the
-// rating screen; answers right when `right` is true. Answers alternate between digit keys and
-// clicks on the choice buttons.
-async function playToRating(page, right, row = 1) {
-  await press(page, '4');
-  await waitFor(page, 'SELECT A GAME');
-  for (let r = 1; r < row; ++r) await press(page, 'ArrowDown');
-  await press(page, 'Enter');
-  await waitFor(page, 'CLICK OR PRESS ANY KEY TO CONTINUE');
-  let possible = 0, step = 0;
-  for (const [index, question] of firstGameQuestions(row).entries()) {
-    let slots;
-    for (;;) {
-      slots = choices(await screenText(page));
-      if (sameSet(slots, question.candidates)) break;
-      if (index === 0) await click(page, 400, 100 + (step++ % 2) * 100);
-      await page.waitForTimeout(index === 0 ? 20 : 100);
-    }
-    const correct = slots.indexOf(question.candidates[0]) + 1;
-    const slot = right ? correct : (correct % 4) + 1;
-    if (index % 2 === 0) await press(page, String(slot));
-    else await click(page, 100, 28 * slot - 4);
-    possible += question.points;
-    const rows = await waitFor(page, new RegExp(`/ ${possible}( |$)`));
-    assert.ok(rows[10].includes(right ? ' Correct!' : 'Incorrect!'), rows[10]);
-  }
-  await waitFor(page, 'YOU HAVE FINISHED!', 120000);
-  await press(page, 'n');
-  await waitFor(page, 'RATING');
-}
 
 // Plays the highlighted first game to the hall of fame, as playToRating does.
 async function playFirstGame(page, right) {
@@ -168,16 +44,7 @@ async function playFirstGame(page, right) {
 }
 
 // fame.txt as the browser keeps it in IndexedDB, split into its lines.
-const savedFame = (page) => page.evaluate(() => new Promise((resolve, reject) => {
-  const open = indexedDB.open('/play');
-  open.onerror = () => reject(open.error);
-  open.onsuccess = () => {
-    const store = open.result.transaction('FILE_DATA').objectStore('FILE_DATA');
-    const get = store.get('/play/fame.txt');
-    get.onerror = () => reject(get.error);
-    get.onsuccess = () => resolve(new TextDecoder('latin1').decode(get.result.contents).split('\r\n'));
-  };
-}));
+const savedFame = (page) => savedFile(page, 'fame.txt');
 
 test('title, menu and documents by keys and clicks', async () => {
   const context = await newContext();

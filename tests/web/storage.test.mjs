@@ -4,8 +4,8 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  fullTotal, newContext, openPage, playToRating, press, ready, savedFile, settled, startBrowser,
-  stopBrowser, toMenu, waitFor, web,
+  fullTotal, newContext, openPage, playToRating, press, savedFile, savedNames, settled,
+  startBrowser, stopBrowser, toMenu, waitFor, web,
 } from './browser.mjs';
 
 const Rounds = Number(process.env.QUORVELLAN_ROUNDS || 200);
@@ -16,7 +16,8 @@ after(stopBrowser);
 // fame.txt's 80 lines with one game's best.
 function fameWith(game, score) {
   const lines = [];
-  for (let g = 1; g <= 40; ++g) lines.push(g === game ? String(score) : '', g === game ? '01-01-2026' : '');
+  for (let g = 1; g <= 40; ++g)
+    lines.push(g === game ? String(score) : '', g === game ? '01-01-2026' : '');
   return lines.join('\r\n') + '\r\n';
 }
 
@@ -70,6 +71,8 @@ test('a save refused by a full storage ends, says NOT SAVED and keeps the old fi
   await session.send('Storage.overrideQuotaForOrigin', { origin: web.origin, quotaSize: 1 });
   await toMenu(page);
   await playToRating(page, true, 2);
+  const rating = await waitFor(page, 'NOT SAVED: history.csv, the review');
+  assert.ok(rating.some((row) => row.trim() === "the browser's storage is full"), rating.join('\n'));
   await press(page, 'n');
   const rows = await waitFor(page, 'fame.txt NOT SAVED', 30000);
   assert.ok(rows.some((row) => row.includes("storage is full")), rows.join('\n'));
@@ -78,7 +81,36 @@ test('a save refused by a full storage ends, says NOT SAVED and keeps the old fi
   await press(page, 'm');
   await waitFor(page, 'CLICK ON YOUR CHOICE');
   await session.send('Storage.overrideQuotaForOrigin', { origin: web.origin });
-  for (const name of ['fame.txt', 'history.csv', 'panel.txt']) assert.equal(await savedFile(page, name), null);
+  for (const name of ['fame.txt', 'history.csv', 'panel.txt'])
+    assert.equal(await savedFile(page, name), null, name);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+// Another tab finishing the same game in the same second has saved its review under the name
+// this tab's review takes: here that is every name of the next three minutes, planted in storage
+// after this tab started. Both reviews are kept.
+test('a review another tab saved under the same name is kept beside this one', async () => {
+  const context = await newContext();
+  const page = await openPage(context);
+  await toMenu(page);
+  const names = await page.evaluate(() => {
+    const two = (n) => String(n).padStart(2, '0');
+    const names = [];
+    for (let s = 0; s < 180; ++s) {
+      const t = new Date(Date.now() + 1000 * s);
+      names.push(`reviews/${t.getFullYear()}-${two(t.getMonth() + 1)}-${two(t.getDate())}_` +
+                 `${two(t.getHours())}-${two(t.getMinutes())}-${two(t.getSeconds())}_game02.pgn`);
+    }
+    return names;
+  });
+  for (const name of names) await plant(page, name, 'the other tab\'s review');
+  await playToRating(page, true, 2);
+  const saved = (await savedNames(page)).filter((key) => key.startsWith('/play/reviews/'));
+  const own = saved.filter((key) => key.endsWith('_game02-2.pgn'));
+  assert.equal(own.length, 1, saved.join(' '));
+  assert.equal(saved.length, names.length + 1, saved.join(' '));
+  for (const name of names) assert.deepEqual(await savedFile(page, name), ["the other tab's review"]);
   assert.deepEqual(page.errors, []);
   await context.close();
 });

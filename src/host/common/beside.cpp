@@ -22,6 +22,12 @@ bool OfferSideKey(const std::string& key, bool repeat) { return Side.key && Side
 
 bool OfferSideClick(int x, int y) { return SideShown() && Side.press && Side.press(x, y); }
 
+void OfferSideRoom() {
+  if (Side.roomy) Side.roomy();
+}
+
+std::string SideNarration() { return Side.narration ? Side.narration() : ""; }
+
 const SidePicture& CurrentSide() { return Side.picture(); }
 
 int ShownWidth() { return ScreenWidth + (SideShown() ? SideWidth : 0); }

@@ -16,6 +16,10 @@ void ShowSide(bool shown);
 bool OfferSideKey(const std::string& key, bool repeat);
 // Offers a left click or touch at a pixel of the second surface; true when the surface took it.
 bool OfferSideClick(int x, int y);
+// Tells the second surface that it fits beside the screen at the window's first size.
+void OfferSideRoom();
+// What the program has to read aloud besides the screen since it was last asked, or "".
+std::string SideNarration();
 // The second surface's picture as it stands; only while it is shown.
 const SidePicture& CurrentSide();
 

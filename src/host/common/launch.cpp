@@ -184,9 +184,10 @@ bool CopyShipped(const std::vector<fs::path>& shipped, std::string& reason) {
       return reason = "cannot read \"" + source.string() + "\": " + std::strerror(errno), false;
     const bool fame = name == FameFile;  // copied only into a folder without the player's scores
     if (fame ? Exists(FameFile) : Holds(name, contents)) continue;
-    if (!lock.Held() && !lock.Take(CatalogueFile, reason)) return false;
-    if (fame && Exists(FameFile)) continue;  // made meanwhile by a copy that started with this one
-    if (!ReplaceFileUnder(lock, name, contents, reason)) return false;
+    // Under the lock, a fame.txt that a copy started with this one has made meanwhile stays.
+    if ((!lock.Held() && !lock.Take(CatalogueFile, reason)) ||
+        (!(fame && Exists(FameFile)) && !ReplaceFileUnder(lock, name, contents, reason)))
+      return reason = name + ": " + reason, false;
   }
   return true;
 }

@@ -32,19 +32,34 @@ void ViewToPage(const ViewRect& view, int x, int y, int& pageX, int& pageY, int 
   pageY = std::clamp(static_cast<int>((y - view.y) * long{ScreenHeight} / h), 0, ScreenHeight - 1);
 }
 
+namespace {
+// The window of the shape of what is shown at the height given, narrowed with its height to fit
+// the desktop's width and height.
+void AtHeight(int height, int pageWidth, int desktopW, int desktopH, int& w, int& h) {
+  h = std::min(height, desktopH);
+  w = static_cast<int>(long{h} * pageWidth / ShownHeight);
+  if (w > desktopW) w = desktopW, h = static_cast<int>(long{w} * ShownHeight / pageWidth);
+  if (w < pageWidth) w = pageWidth, h = ShownHeight;  // never below one page pixel a pixel
+}
+}  // namespace
+
 void FirstWindowSize(int desktopW, int desktopH, int& w, int& h, int pageWidth) {
-  const int unit = pageWidth / 2;
+  const int unit = ScreenWidth / 2;
   const int k = std::max(2, std::min(desktopW * 19 / 20 / unit, desktopH * 19 / 20 / 240));
-  w = unit * k;
-  h = 240 * k;
+  AtHeight(240 * k, pageWidth, desktopW, desktopH, w, h);
+}
+
+bool SideFitsBeside(int desktopW, int desktopH) {
+  const int wide = ScreenWidth + SideWidth;
+  int w, h, sideW, sideH;
+  FirstWindowSize(desktopW, desktopH, w, h);
+  FirstWindowSize(desktopW, desktopH, sideW, sideH, wide);
+  return sideH >= h && sideW <= desktopW;
 }
 
 void ResizedWindow(int w, int h, int oldWidth, int newWidth, int desktopW, int desktopH, int& newW,
                    int& newH) {
-  int k = std::max(2, std::min(w / (oldWidth / 2), h / 240));
-  while (k > 2 && (newWidth / 2 * k > desktopW || 240 * k > desktopH)) --k;
-  newW = newWidth / 2 * k;
-  newH = 240 * k;
+  AtHeight(FitView(w, h, oldWidth).h, newWidth, desktopW, desktopH, newW, newH);
 }
 
 }  // namespace Host

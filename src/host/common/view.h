@@ -18,11 +18,16 @@ void UpscaleFactors(const ViewRect& view, int& sx, int& sy, int pageWidth = Scre
 // A pointer position in output pixels as the pixel of what is shown, clamped to it.
 void ViewToPage(const ViewRect& view, int x, int y, int& pageX, int& pageY,
                 int pageWidth = ScreenWidth);
-// The first window size: of the page's shape, a whole multiple of (pageWidth / 2) x 240 that
-// fits the usable desktop comfortably (within 95 % of it), at least 2 of them.
+// The first window size: the page alone at a whole multiple of 320 x 240 that fits the usable
+// desktop comfortably (within 95 % of it), at least 2 of them; with the panel beside it, as tall
+// where the desktop is wide enough, else the widest that fits (the view's sharp scaling takes
+// any size).
 void FirstWindowSize(int desktopW, int desktopH, int& w, int& h, int pageWidth = ScreenWidth);
-// The window's size once what is shown changes width (the panel shown or hidden): the same
-// multiple of (width / 2) x 240 as the window had, a smaller one where the desktop has no room.
+// True when the panel fits beside the page at the first window's size: the page as tall with
+// the panel as without.
+bool SideFitsBeside(int desktopW, int desktopH);
+// The window's size once what is shown changes width (the panel shown or hidden): what it shows
+// as tall as before, narrowed with its height where the desktop has no room.
 void ResizedWindow(int w, int h, int oldWidth, int newWidth, int desktopW, int desktopH, int& newW,
                    int& newH);
 

@@ -32,6 +32,7 @@ const Host::ProgramInfo Program{
     "  any key         the next move, until the first question\n"
     "  1 to 4          answer a question\n"
     "  F2              show or hide the companion panel: the game's moves and your history\n"
+    "  F3, F4, F5      the panel's small board a move back, a move on, the other line\n"
     "  F11, Alt+Enter  switch between a window and full screen\n",
     true,
     0,

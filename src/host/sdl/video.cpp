@@ -25,7 +25,8 @@ constexpr int PageTextureWidth = Host::ScreenWidth + Host::SideWidth;
 // version says: at the first, its drawable may not have caught up with the window system yet.
 constexpr int RedrawFrames = 3;
 int StaleFrames = RedrawFrames;
-int SideX = 0;  // the pointer's x on the side surface, where it is over it
+int SideX = 0;        // the pointer's x on the side surface, where it is over it
+int FittedWidth = 0;  // the width of what is shown that the window's size was made for
 Uint32 LastPresent;
 Uint32 FrameMs = 16;
 
@@ -157,6 +158,9 @@ bool OpenWindow() {
   SDL_GetDisplayUsableBounds(0, &desktop);
   int w = Host::ShownWidth() * WindowScale, h = 480 * WindowScale;
   if (!WindowScale) Host::FirstWindowSize(desktop.w, desktop.h, w, h, Host::ShownWidth());
+  FittedWidth = Host::ShownWidth();
+  // A size asked for (--scale) is the player's own: the panel then waits for F2.
+  if (!WindowScale && Host::SideFitsBeside(desktop.w, desktop.h)) Host::OfferSideRoom();
   const Uint32 full = StartFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
   Window = SDL_CreateWindow("Quorvellan", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | full);
@@ -176,7 +180,18 @@ bool OpenWindow() {
   return true;
 }
 
+// The side shown or hidden other than by its key (the panel's state read at start-up, after the
+// window opened) changes the window as the key does.
+void FollowSide() {
+  if (!Window || Host::ShownWidth() == FittedWidth) return;
+  const int before = FittedWidth;
+  FittedWidth = Host::ShownWidth();
+  FitWindowToSide(before);
+  StaleFrames = RedrawFrames;
+}
+
 void PresentIfDue() {
+  FollowSide();
   if (!Shown || (Host::ShownVersion(*Shown) == ShownVersion && StaleFrames == 0)) return;
   if (SDL_GetTicks() - LastPresent >= FrameMs) Present();
 }
@@ -224,7 +239,7 @@ bool OfferSide(const std::string& key, bool repeat) {
   const int before = Host::ShownWidth();
   if (!Host::OfferSideKey(key, repeat)) return false;
   StaleFrames = RedrawFrames;
-  if (Host::ShownWidth() != before) FitWindowToSide(before);
+  if (Host::ShownWidth() != before) FollowSide();
   return true;
 }
 
@@ -248,6 +263,12 @@ void FitWindowToSide(int before) {
     sizeGrown[0] = newW, sizeGrown[1] = newH;
   }
   SDL_SetWindowSize(Window, newW, newH);
+  // A window grown past the desktop's edge moves back onto it.
+  int x, y;
+  SDL_GetWindowPosition(Window, &x, &y);
+  const int inX = std::max(desktop.x, std::min(x, desktop.x + desktop.w - newW));
+  const int inY = std::max(desktop.y, std::min(y, desktop.y + desktop.h - newH));
+  if (inX != x || inY != y) SDL_SetWindowPosition(Window, inX, inY);
 }
 
 void ToggleFullScreen() {

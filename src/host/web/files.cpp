@@ -32,7 +32,7 @@ EM_JS(void, DefineStorage, (), {
         transaction = db.transaction([IDBFS.DB_STORE_NAME], mode);
         timer = setTimeout(() => {
           try { transaction.abort(); } catch (ignored) {}
-          reject(new Error('the browser did not save it in time'));
+          reject(new Error('the browser did not answer in time'));
         }, Limit);
         transaction.oncomplete = () => { clearTimeout(timer); resolve(result); };
         transaction.onabort = () => { clearTimeout(timer); reject(transaction.error); };
@@ -46,12 +46,25 @@ EM_JS(void, DefineStorage, (), {
   const get = (path) => transact('readonly', (store, done) => {
     store.get(path).onsuccess = (event) => done(event.target.result);
   });
-  // The memory's copy of a file becomes storage's, or goes when storage has none.
+  const put = (path, entry) => {
+    FS.writeFile(path, entry.contents);
+    FS.utime(path, entry.timestamp, entry.timestamp);
+  };
+  // The files storage holds in a folder that the memory's copy lacks: another tab saved them.
+  const addSaved = (path) => transact('readonly', (store, done) => {
+    const within = IDBKeyRange.bound(path + '/', path + '0', false, true);  // '0' follows '/'
+    const keys = store.getAllKeys(within), values = store.getAll(within);
+    values.onsuccess = () => done({ keys: keys.result, values: values.result });
+  }).then((saved) => saved.keys.forEach((key, i) => {
+    if (FS.isFile(saved.values[i].mode) && !FS.analyzePath(key).exists) put(key, saved.values[i]);
+  }));
+  // The memory's copy of a file becomes storage's, or goes when storage has none; a folder gains
+  // the files saved in it meanwhile.
   const load = async (path, keepUnsaved) => {
+    if (FS.analyzePath(path).exists && FS.isDir(FS.stat(path).mode)) return addSaved(path);
     const entry = await get(path);
     if (entry && FS.isFile(entry.mode)) {
-      FS.writeFile(path, entry.contents);
-      FS.utime(path, entry.timestamp, entry.timestamp);
+      put(path, entry);
     } else if (!keepUnsaved && FS.analyzePath(path).exists) {
       FS.unlink(path);
     }

@@ -43,6 +43,7 @@ std::string NextKey() {
 // The page is drawn first: while the program sleeps the browser shows it.
 void AwaitEvent(double seconds) {
   PresentIfChanged();
+  AnnounceNews();
   NextPageEvent(seconds < 0 ? -1 : static_cast<int>(std::ceil(seconds * 1000)));
 }
 

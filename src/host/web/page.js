@@ -10,6 +10,7 @@ Module.qv = (function () {
   // of F2 and the Panel button to show or hide it, which the program takes at its next poll.
   let panelCanvas = null, panelPage = null, panelImage = null, panelShown = false;
   let panelToggles = 0;
+  const panelPresses = [];  // clicks and taps on the panel, at its pixels, for its buttons
   let wake = null;  // ends the program's sleep, while it sleeps
 
   function woken() {
@@ -244,6 +245,15 @@ Module.qv = (function () {
       keys.push(codes);
       woken();
     });
+    // A click or tap on the panel is the panel's, never the program's.
+    panelCanvas.addEventListener('pointerdown', (event) => {
+      event.preventDefault();
+      const rect = panelCanvas.getBoundingClientRect();
+      const x = Math.floor((event.clientX - rect.left) * PanelW / rect.width);
+      const y = Math.floor((event.clientY - rect.top) * H / rect.height);
+      panelPresses.push([Math.max(0, Math.min(PanelW - 1, x)), Math.max(0, Math.min(H - 1, y))]);
+      woken();
+    });
     canvas.addEventListener('contextmenu', (event) => event.preventDefault());
     canvas.addEventListener('mousedown', (event) => {
       event.preventDefault();
@@ -287,7 +297,7 @@ Module.qv = (function () {
     // Resolves when a key, a button or a request for the panel comes, or after `ms` milliseconds
     // unless it is negative; at once when a key or a request already waits.
     nextEvent(ms) {
-      if (keys.length || panelToggles) return Promise.resolve();
+      if (keys.length || panelToggles || panelPresses.length) return Promise.resolve();
       return new Promise((resolve) => {
         const timer = ms >= 0 ? setTimeout(() => wake(), ms) : null;
         wake = () => {
@@ -321,6 +331,7 @@ Module.qv = (function () {
       document.getElementById('panel-button').setAttribute('aria-pressed', String(shown));
       fit();
     },
+    takePanelPress() { return panelPresses.length ? panelPresses.shift() : null; },
     takePanelToggle() {
       if (!panelToggles) return false;
       panelToggles -= 1;

@@ -31,6 +31,10 @@ EM_JS(void, DrawPanelRgba, (const std::uint8_t* rgba), {
 });
 EM_JS(void, ShowPanelOnPage, (int shown), { Module.qv.showPanel(shown !== 0); });
 EM_JS(int, TakePanelToggle, (), { return Module.qv.takePanelToggle() ? 1 : 0; });
+EM_JS(int, TakePanelPress, (), {
+  const press = Module.qv.takePanelPress();
+  return press ? press[0] * 1024 + press[1] : -1;
+});
 EM_JS(void, Speak, (const char* text), { Module.qv.speak(UTF8ToString(text)); });
 // clang-format on
 
@@ -54,9 +58,10 @@ bool SetVideoMode(int) { return true; }
 
 // F2 and the page's button ask for the side from the page's event handlers (which wake the
 // program); the request is offered here as F2, at the program's next poll, where saving the
-// side's state may wait.
+// side's state may wait. Clicks and taps on the side are offered to it here too.
 void PresentIfChanged() {
   if (TakePanelToggle()) OfferSideKey(std::string("\0<", 2), false);
+  for (int press; (press = TakePanelPress()) >= 0;) OfferSideClick(press / 1024, press % 1024);
   if (SideShown() != PanelOnPage) {
     PanelOnPage = SideShown();
     ShowPanelOnPage(PanelOnPage);
@@ -71,7 +76,9 @@ void PresentIfChanged() {
   DrawPanelRgba(&PanelRgba[0][0][0]);
 }
 
-void AnnounceScreen() {
+// The program's own words first (the verdict on an answer, the moves played by themselves),
+// then the screen: a new screen whole, a changed row alone.
+void Announce(const std::string& told) {
   if (!Attached) return;
   const int page = Attached->visiblePage & 1;
   std::vector<std::string> rows = ReadBackText(*Attached, page);
@@ -80,7 +87,17 @@ void AnnounceScreen() {
   if (text.empty() && rows == Spoken) text = HighlightAnnouncement(rows, SpokenColours, colours);
   Spoken.swap(rows);
   SpokenColours.swap(colours);
+  if (!told.empty()) text = told + (text.empty() ? "" : "\n" + text);
   if (!text.empty()) Speak(text.c_str());
+}
+
+void AnnounceScreen() { Announce(SideNarration()); }
+
+// Between two polls of a wait or a pause: only when the program has something to tell, so that
+// a screen being drawn is read once it waits.
+void AnnounceNews() {
+  const std::string told = SideNarration();
+  if (!told.empty()) Announce(told);
 }
 
 }  // namespace Host

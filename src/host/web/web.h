@@ -8,5 +8,7 @@ namespace Host {
 void PresentIfChanged();
 // Tells the page's live region what the screen now says that it did not say before.
 void AnnounceScreen();
+// Reads out what the program has to tell now, with the screen's changes, if it has anything.
+void AnnounceNews();
 
 }  // namespace Host

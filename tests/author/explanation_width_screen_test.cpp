@@ -69,4 +69,34 @@ TEST(ExplanationWidth, TheLimitIsTheLongestRowClearOfTheMessagePanelsFrame) {
   EXPECT_EQ(Author::MaxExplanation, 76);
 }
 
+// The heading shows a place of two words on one row when a no-break space joins them (the font
+// draws character 160 blank), and the year below it on row 19, inside the score panel; the
+// catalogue row reads as with a blank.
+TEST(GameHeading, ANoBreakSpaceKeepsThePlaceOnOneRowAndTheYearOnRow19) {
+  const RunFolder folder;
+  std::vector<std::string> catalogue;
+  for (int g = 1; g <= 40; ++g) {
+    catalogue.push_back(g <= 20 ? "game.txt" : "ogame.txt");
+    catalogue.push_back((g < 10 ? "0" : "") + std::to_string(g) +
+                        "   D.Byrne-Fischer         New\xa0York      1956     0-1");
+  }
+  folder.WriteLines("rategame.txt", catalogue);
+  const std::vector<std::string> record = {"e2e4", "e7e5", "g1f35Nf3 Nc3 Bc4 d4  ", "Develops",
+                                           "b8c6"};
+  folder.WriteLines("game.txt", record);
+  folder.WriteLines("ogame.txt", record);
+  Session session(folder);
+  for (const char* line : {"clock 10:00:00", "date 07-04-1998", "key n", "key 4"})
+    session.Send(line);
+  const Support::Snapshot list = session.SnapNow("catalogue");
+  EXPECT_TRUE(list.Shows("D.Byrne-Fischer         New York      1956")) << list.Text(3);
+  session.Send("key enter");
+  const Support::Snapshot heading = session.SnapNow("heading");
+  const char* rows[] = {"D.Byrne", "Fischer", "New York", "1956", ""};
+  for (int r = 16; r <= 20; ++r)
+    EXPECT_EQ(Support::Trimmed(heading.Cells(r, 1, 25)), rows[r - 16]) << "row " << r;
+  session.Send("key x");
+  session.Finish();
+}
+
 }  // namespace
