@@ -124,14 +124,17 @@ void DrawLines(const Game& game) {
   }
 }
 
+// A button's frame: its label with a blank either side, on the buttons' row.
+Shell::BoxRect BoxOf(const Button& b) {
+  const int width = int(std::string(b.label).size()) + 2;
+  return {std::int16_t((b.column - 1) * 8 - 2), std::int16_t((ButtonsRow - 1) * 14 - 1),
+          std::int16_t((b.column - 1 + width) * 8 + 1), std::int16_t(ButtonsRow * 14 - 1), 1};
+}
+
 void DrawButtons() {
   for (const Button& b : Buttons) {
-    const int width = int(std::string(b.label).size()) + 2;
-    const Shell::BoxRect box{
-        std::int16_t((b.column - 1) * 8 - 2), std::int16_t((ButtonsRow - 1) * 14 - 1),
-        std::int16_t((b.column - 1 + width) * 8 + 1), std::int16_t(ButtonsRow * 14 - 1), 1};
     Print(ButtonsRow, b.column + 1, b.label, Text);
-    Shell::DrawBevelLines(box, Shell::LightEdge, Shell::DarkEdge, Fill);
+    Shell::DrawBevelLines(BoxOf(b), Shell::LightEdge, Shell::DarkEdge, Fill);
   }
   Print(ButtonsRow, 31, "F3 F4 F5", Shell::Brown);
 }
@@ -167,11 +170,10 @@ void StepBoard(int by) { Step(Journal::CurrentGame(), cursor, by); }
 void ShowOtherLine() { OtherLine(Journal::CurrentGame(), cursor); }
 
 bool PressAt(int x, int y) {
-  if (y < (ButtonsRow - 1) * 14 || y >= ButtonsRow * 14) return false;
   for (const Button& b : Buttons) {
-    const int left = (b.column - 1) * 8 - 2,
-              right = (b.column - 1 + int(std::string(b.label).size()) + 2) * 8 + 1;
-    if (x >= left && x <= right) return b.press(Journal::CurrentGame()), true;
+    const Shell::BoxRect box = BoxOf(b);
+    if (x >= box.x1 && x <= box.x2 && y >= box.y1 && y <= box.y2)
+      return b.press(Journal::CurrentGame()), true;
   }
   return false;
 }
