@@ -104,7 +104,6 @@ void PrintWords(int row, const std::vector<Word>& words, int shownPly) {
 
 void DrawLines(const Game& game) {
   const Journal::Question* q = Answered(game);
-  const int yours = SlotOf(game, Yours), games = SlotOf(game, Games);
   std::string caption = "THE GAME NOW";
   if (cursor.line != Now)
     caption = Format("Q%d ", int(q - game.questions.data()) + 1) +
@@ -112,15 +111,15 @@ void DrawLines(const Game& game) {
               std::to_string(Plies(game, cursor.line) - 1);
   Print(CaptionRow, MovesColumn, caption, Marked);
   if (!q) return;
-  const double against = games ? q->lines[games].win : -1;
-  if (yours) {
-    Print(YoursRow, 2, "You", Text);
-    PrintWords(YoursRow, LineWords(*q, yours, true, against),
-               cursor.line == Yours ? cursor.ply : -2);
-  }
-  if (games) {
-    Print(GamesRow, 2, "Game", Text);
-    PrintWords(GamesRow, LineWords(*q, games, false, -1), cursor.line == Games ? cursor.ply : -2);
+  const struct {
+    Which line;
+    int row;
+    const char* who;
+  } shown[] = {{Yours, YoursRow, "You"}, {Games, GamesRow, "Game"}};
+  for (const auto& s : shown) {
+    if (!SlotOf(*q, s.line)) continue;
+    Print(s.row, 2, s.who, Text);
+    PrintWords(s.row, LineWords(*q, s.line), cursor.line == s.line ? cursor.ply : -2);
   }
 }
 

@@ -30,11 +30,15 @@ const Journal::Question* Answered(const Journal::Game& game) {
   return nullptr;
 }
 
+int SlotOf(const Journal::Question& q, Which line) {
+  if (line == Now) return 0;
+  const int slot = line == Yours ? (q.right ? 0 : q.slot) : q.answer;
+  return slot >= 1 && slot <= 4 && !q.lines[slot].score.empty() ? slot : 0;
+}
+
 int SlotOf(const Journal::Game& game, Which line) {
   const Journal::Question* q = Answered(game);
-  if (!q || line == Now) return 0;
-  const int slot = line == Yours ? (q->right ? 0 : q->slot) : q->answer;
-  return slot >= 1 && slot <= 4 && !q->lines[slot].score.empty() ? slot : 0;
+  return q ? SlotOf(*q, line) : 0;
 }
 
 int Plies(const Journal::Game& game, Which line) {

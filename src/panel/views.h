@@ -5,6 +5,7 @@
 
 #include "chess/chess.h"
 #include "journal/journal.h"
+#include "panel/stepping.h"
 
 namespace Panel {
 
@@ -19,17 +20,17 @@ void DrawHistoryPage(bool trouble);
 // after it, where there is room (not during a game), why.
 void DrawTrouble(const std::string& trouble, bool playing);
 
-// A line in words, each with the ply the small board shows after it (-1 for none): the
-// candidate marked ? (the player's) or ! (the game's), the engine's moves, then how the side
-// asked stands, with the win-% points the player's move gave up against the game's (`against`,
-// the game's win-%; negative when unknown) or the score.
+// An answered question's line (Yours or Games, one it has) in words, each with the ply the small
+// board shows after it (-1 for none): the candidate marked ? (the player's) or ! (the game's),
+// the engine's moves, then how the side asked stands, with the win-% points the player's move
+// gave up against the game's where the game's line is known, else the score.
 struct Word {
   std::string text;
   int ply;
 };
-std::vector<Word> LineWords(const Journal::Question& q, int slot, bool yours, double against);
+std::vector<Word> LineWords(const Journal::Question& q, Which line);
 // The same words as one text.
-std::string LineText(const Journal::Question& q, int slot, bool yours, double against);
+std::string LineText(const Journal::Question& q, Which line);
 
 // The small board's subject follows the game: the game now at a question, the player's line
 // (or the game's) after an answer.
