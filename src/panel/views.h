@@ -6,6 +6,7 @@
 #include "chess/chess.h"
 #include "journal/journal.h"
 #include "panel/stepping.h"
+#include "shell/display.h"
 
 namespace Panel {
 
@@ -45,7 +46,7 @@ bool PressAt(int x, int y);
 // The small board of the game page: squares of 18 x 14 pixels from its top left corner, facing
 // the way the program's board faces, the squares of a move framed in the marker's colour.
 constexpr int SquareWidth = 18, SquareHeight = 14, BoardLeft = 24, BoardTop = 56;
-constexpr int Marker = 13;  // light magenta
+constexpr int Marker = Shell::LightMagenta;
 // The top left pixel of a square (0x88) on the small board.
 void SquareAt(int square, int& x, int& y);
 // The position with the squares `from` and `to` framed (Chess::NoSquare for none), the file
