@@ -19,8 +19,9 @@ constexpr int SideOf(PieceCode code) { return code / 10; }
 constexpr int KindOf(PieceCode code) { return code % 10; }
 // The kind of a piece type of the rules: the two count the same six pieces from opposite ends.
 constexpr int KindOfType(int type) { return 7 - type; }
-constexpr bool IsPawn(PieceCode code) {
-  return code == MakeCode(1, Pawn) || code == MakeCode(2, Pawn);
+// True for a piece of the kind, of either side.
+constexpr bool IsKind(PieceCode code, int kind) {
+  return code == MakeCode(1, kind) || code == MakeCode(2, kind);
 }
 
 // Board[file][rank], both 1 to 8; index 0 is never written and reads as empty.
