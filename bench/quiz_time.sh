@@ -2,12 +2,13 @@
 # The engine's work of a quiz made from the shipped games stripped of their comments, as a
 # collection nobody annotated: wall time, the CPU time of the tool and its engines, the
 # searches made, and the games and questions written; from an empty cache.
-# Usage: bench/quiz_time.sh [DEPTH] [THREADS] [AUTHOR]
+# Usage: bench/quiz_time.sh [DEPTH] [THREADS] [AUTHOR] [QUIZ OPTIONS...]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 depth="${1:-20}"
 threads="${2:-3}"
 author="$(realpath "${3:-$root/build/src/author/quorvellan-author}")"
+shift $(($# < 3 ? $# : 3))
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 python3 - "$root/data-src" "$scratch/games.pgn" <<'PY'
@@ -20,7 +21,7 @@ PY
 status=0
 XDG_CACHE_HOME="$scratch/cache" /usr/bin/time -f "%e %U %S" -o "$scratch/time.txt" \
   "$author" quiz "$scratch/games.pgn" --out "$scratch/quiz" --depth "$depth" \
-  --threads "$threads" 2>"$scratch/log.txt" || status=$?
+  --threads "$threads" "$@" 2>"$scratch/log.txt" || status=$?
 read -r wall user system < <(tail -1 "$scratch/time.txt")
 searches=$(grep '^quiz: ' "$scratch/log.txt" | grep -oE ': [0-9]+ search(es)?' |
   awk '{s += $2} END {print s + 0}')

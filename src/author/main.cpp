@@ -38,7 +38,7 @@ const char* const Usage =
     "                              [--hash MB] [--engine PATH] [--game K] RECORD|GAME.pgn\n"
     "       quorvellan-author quiz GAMES.pgn --out FOLDER [--side white|black|winner]\n"
     "                              [--questions N] [--depth D] [--threads T] [--games N]\n"
-    "                              [--hash MB] [--engine PATH]\n"
+    "                              [--hash MB] [--engine PATH] [--difficulty-points]\n"
     "       quorvellan-author calibrate [--levels E,E...] [--answers N] [--threads T]\n"
     "                                   [--engine PATH] [--game K] [--set-points]\n"
     "                                   RECORD|GAME.pgn|DIR...\n";
@@ -340,6 +340,7 @@ int Quiz(const Options& o) {
   if (settings.engine.empty()) return 1;
   settings.out = o.out, settings.depth = o.depth, settings.hash = o.hash;
   settings.questions = o.questions, settings.games = o.games;
+  settings.players = !o.difficultyPoints;
   settings.side = o.side == "white" ? Chess::White : o.side == "black" ? Chess::Black : -1;
   settings.threads = o.threads ? o.threads : int(std::max(1u, std::thread::hardware_concurrency()));
   return MakeQuiz(o.paths[0], settings, std::cerr);

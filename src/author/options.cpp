@@ -28,7 +28,8 @@ bool Takes(const std::string& command, const std::string& option) {
       {"check", ""},
       {"review", "--depth --threads --hash --engine --game --suggest --summary --calibrate"},
       {"line", "--ply --moves --depth --multipv --hash --engine --game"},
-      {"quiz", "--out --side --questions --depth --threads --games --hash --engine"},
+      {"quiz",
+       "--out --side --questions --depth --threads --games --hash --engine --difficulty-points"},
       {"calibrate", "--levels --answers --threads --engine --game --set-points"},
   };
   for (const auto& [name, options] : table)
@@ -72,11 +73,13 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       continue;
     }
     if (!Takes(o.command, arg)) return error = o.command + " takes no option " + arg, false;
-    if (arg == "--suggest" || arg == "--summary" || arg == "--set-points" || arg == "--calibrate") {
+    if (arg == "--suggest" || arg == "--summary" || arg == "--set-points" || arg == "--calibrate" ||
+        arg == "--difficulty-points") {
       (arg == "--suggest"      ? o.suggest
        : arg == "--summary"    ? o.summary
        : arg == "--set-points" ? o.setPoints
-                               : o.calibrate) = true;
+       : arg == "--calibrate"  ? o.calibrate
+                               : o.difficultyPoints) = true;
       continue;
     }
     if (i + 1 >= argc) return error = arg + " needs a value", false;

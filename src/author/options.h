@@ -15,6 +15,7 @@ struct Options {
   int questions = 8, games = 40, answers = 8;
   std::vector<int> levels;  // calibrate's engine players' ratings; empty for the usual seven
   bool suggest = false, summary = false, setPoints = false, calibrate = false;
+  bool difficultyPoints = false;
 };
 
 // Reads a whole decimal number from min to max, digits only; false when the text is anything

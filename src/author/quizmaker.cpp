@@ -10,6 +10,7 @@
 #include <set>
 
 #include "author/cache.h"
+#include "author/calibrate.h"
 #include "author/check.h"
 #include "author/collection.h"
 #include "author/explain.h"
@@ -519,10 +520,10 @@ std::vector<int> PointsOf(const std::vector<int>& chosen, const std::vector<Spot
   return Questions::Points(difficulty, TotalPoints);
 }
 
-// The record of the game with its questions at the spots chosen.
+// The record of the game with its questions at the spots chosen, worth the points given.
 std::vector<std::string> RecordLines(const Game& g, const std::vector<int>& chosen,
-                                     const std::vector<Spot>& spots) {
-  const std::vector<int> points = PointsOf(chosen, spots);
+                                     const std::vector<Spot>& spots,
+                                     const std::vector<int>& points) {
   std::vector<std::string> lines;
   std::size_t q = 0;
   for (int ply = 0; ply < int(g.moves.size()); ++ply) {
@@ -571,6 +572,42 @@ bool SearchThreats(std::vector<Spot>& spots, const std::vector<int>& chosen, int
     return false;
   for (std::size_t k = 0; k < list.size(); ++k)
     if (!results[k].empty()) spots[std::size_t(list[k])].threat = results[k][0];
+  return true;
+}
+
+// The points of each game's questions fitted, as calibrate fits them, to the answers of the
+// engine players of known ratings: where no fit adds up, the difficulty guess's.
+bool PlayersPoints(const std::vector<Game>& games, const std::vector<int>& gameOf,
+                   const std::vector<std::vector<int>>& chosen, const std::vector<Spot>& spots,
+                   Engine& engine, std::vector<std::vector<int>>& points, std::string& reason) {
+  const Calibration::Settings settings;
+  std::vector<std::vector<std::string>> moves, candidates;
+  for (const auto& list : chosen)
+    for (int i : list) {
+      const Spot& s = spots[std::size_t(i)];
+      moves.push_back(Before(games[std::size_t(s.game)], s.ply));
+      candidates.push_back({s.played});
+      for (const auto& w : s.wrong) candidates.back().push_back(w.move);
+    }
+  const auto searches = Calibration::PlayerSearches(moves, candidates, settings);
+  std::vector<int> of;
+  for (std::size_t k = 0; k < chosen.size(); ++k)
+    for (std::size_t q = 0; q < chosen[k].size() * settings.levels.size() * settings.answers; ++q)
+      of.push_back(gameOf[k]);
+  std::vector<Result> results;
+  if (!engine.Run("engine players' answers for the points (" +
+                      std::to_string(settings.levels.size()) + " ratings, " +
+                      std::to_string(settings.answers) + " answers each)",
+                  searches, of, results, reason))
+    return false;
+  const Fit::Shares shares = Calibration::SharesOf(candidates, results, settings);
+  std::size_t at = 0;
+  for (const auto& list : chosen) {
+    const Fit::Shares mine(shares.begin() + long(at), shares.begin() + long(at + list.size()));
+    at += list.size();
+    const Fit::Fitted fitted = Fit::FitPoints(mine, settings.levels, TotalPoints);
+    points.push_back(fitted.points.empty() ? PointsOf(list, spots) : fitted.points);
+  }
   return true;
 }
 
@@ -832,14 +869,20 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
       return Refuse(log, reason);
     places = Collection::Order(SidesOf(games, made), s.games);
   }
-  std::vector<int> chosenAll;
+  std::vector<int> chosenAll, placed;
+  std::vector<std::vector<int>> chosenOf, points;
   for (std::size_t k = 0; k < places.size(); ++k) {
     const Game& game = games[std::size_t(made[std::size_t(places[k].game)])];
     const Asked& a = game.As(places[k].side);
     const auto& chosen = Collection::LaterPage(int(k) + 1) ? a.later : a.first;
     chosenAll.insert(chosenAll.end(), chosen.begin(), chosen.end());
+    chosenOf.push_back(chosen), placed.push_back(made[std::size_t(places[k].game)]);
   }
   if (!SearchThreats(spots, chosenAll, s.depth, engine, reason)) return Refuse(log, reason);
+  if (!s.players)
+    for (const auto& chosen : chosenOf) points.push_back(PointsOf(chosen, spots));
+  else if (!PlayersPoints(games, placed, chosenOf, spots, engine, points, reason))
+    return Refuse(log, reason);
   engine.Stop();
   std::vector<Collection::Entry> entries;
   std::vector<std::string> descriptions;
@@ -850,7 +893,8 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
     const Colour side = places[k].side;
     const Asked& a = game.As(side);
     const auto& chosen = Collection::LaterPage(number) ? a.later : a.first;
-    entries.push_back({game.pgn, RecordLines(game, chosen, spots), LinesText(game, chosen, spots)});
+    entries.push_back(
+        {game.pgn, RecordLines(game, chosen, spots, points[k]), LinesText(game, chosen, spots)});
     descriptions.push_back(Collection::Describe(game.pgn, number));
     const int count = int(chosen.size());
     fewest = fewest ? std::min(fewest, count) : count, most = std::max(most, count);

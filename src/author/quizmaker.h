@@ -10,6 +10,9 @@ struct QuizSettings {
   std::string engine, out;
   int side = -1;  // Chess::White or Chess::Black; -1 for the winner (White in a draw)
   int questions = 8, depth = 20, threads = 1, games = 40, hash = 16;
+  // Points fitted to the answers of the engine players of calibrate; else from a depth-2
+  // guess at each question's difficulty, much sooner.
+  bool players = true;
 };
 
 // Makes the quiz of the games of the PGN file in the folder `settings.out`, telling its

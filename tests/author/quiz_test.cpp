@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <regex>
+#include <sstream>
 
 #include "tool.h"
 
@@ -59,6 +60,15 @@ TEST(Quiz, MakesAFolderCheckPassesAndTellsWhyGamesAreLeftOut) {
   ASSERT_TRUE(std::regex_search(again.err, m, all)) << again.err;
   EXPECT_EQ(m[1], m[2]);
   EXPECT_EQ(Author("check quiz", scratch).out, "no problems found\n");
+  // Why a game is left out does not change with the number of questions wanted.
+  auto leftOut = [](const std::string& err) {
+    std::string lines;
+    std::istringstream in(err);
+    for (std::string line; std::getline(in, line);)
+      if (line.find(": left out: ") != std::string::npos) lines += line + "\n";
+    return lines;
+  };
+  EXPECT_EQ(leftOut(again.err), leftOut(run.err));
 }
 
 // Every search starts from a cleared hash: the folder is the same byte for byte whatever the
@@ -69,9 +79,9 @@ TEST(Quiz, WritesTheSameFolderWhateverTheEngines) {
   const std::string pgn = Fixtures + "/collection.pgn";
   for (const char* threads : {"1", "3"}) {
     setenv("XDG_CACHE_HOME", (scratch / ("cache" + std::string(threads))).c_str(), 1);
-    const auto run = Author(
-        std::string("quiz --depth 6 --threads ") + threads + " --out quiz" + threads + " " + pgn,
-        scratch);
+    const auto run = Author(std::string("quiz --difficulty-points --depth 6 --threads ") + threads +
+                                " --out quiz" + threads + " " + pgn,
+                            scratch);
     ASSERT_EQ(run.status, 0) << run.err;
   }
   std::vector<std::string> names;

@@ -25,8 +25,11 @@ def main():
                 out.write(stripped(path) + '\n\n')
         quiz = os.path.join(scratch, 'quiz')
         env = dict(os.environ, XDG_CACHE_HOME=os.path.join(scratch, 'cache'))
+        # Points from the depth-2 guess: the engine players' answers would take longer than
+        # the rest of the test, and every question plays to 50 out of 50 whatever its points.
         made = subprocess.run([author, 'quiz', games, '--out', quiz, '--depth', depth,
-                               '--threads', threads], env=env, capture_output=True, text=True)
+                               '--threads', threads, '--difficulty-points'], env=env,
+                              capture_output=True, text=True)
         sys.stdout.write(made.stderr)
         if made.returncode != 0:
             sys.exit(f'FAILED quiz ended with status {made.returncode}')
