@@ -3,6 +3,7 @@
 #include "app/startup.h"
 #include "board/board.h"
 #include "host/i_video.h"
+#include "host/play_files.h"
 #include "journal/journal.h"
 #include "journal/records.h"
 #include "mouse/mouse.h"
@@ -21,9 +22,9 @@
 namespace App {
 
 std::vector<std::string> ProgramFiles() {
-  std::vector<std::string> files = {DocumentNames[1],    DocumentNames[2], DocumentNames[3],
-                                    Quiz::CatalogueFile, Quiz::FameFile,   Journal::HistoryFile,
-                                    Panel::StateFile};
+  std::vector<std::string> files = {
+      Host::DocumentFiles[1], Host::DocumentFiles[2], Host::DocumentFiles[3], Host::CatalogueFile,
+      Host::FameFile,         Journal::HistoryFile,   Panel::StateFile};
   for (const std::string& record : Quiz::RecordNames()) files.push_back(record);
   return files;
 }

@@ -24,8 +24,6 @@ namespace App {
 using namespace Shell;
 
 std::string MenuItems[11];
-const char* const DocumentNames[4] = {"", Host::DocumentFiles[1], Host::DocumentFiles[2],
-                                      Host::DocumentFiles[3]};
 
 namespace {
 
@@ -90,7 +88,7 @@ void MenuRound() {
   const int choice = ShowMenuScreen();
   if (choice == ChoicePlay) Quiz::SelectGame();
   if (choice == ChoiceQuit) EndProgram(0);
-  if (choice < ChoicePlay) ShowDocument(DocumentNames[choice]);
+  if (choice < ChoicePlay) ShowDocument(Host::DocumentFiles[choice]);
 }
 
 }  // namespace

@@ -4,8 +4,7 @@
 
 namespace App {
 
-extern std::string MenuItems[11];           // entries 1 to 10
-extern const char* const DocumentNames[4];  // entries 1 to 3: INSTRUCTIONS, NOTATION, HINTS
+extern std::string MenuItems[11];  // entries 1 to 10
 
 // The program entry: start-up, title screen, then the main menu for ever.
 [[noreturn]] void StartUp();

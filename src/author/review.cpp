@@ -44,6 +44,7 @@ struct Reviewed {
   std::string spoiledSquare;          // where the next answer lands, when the text names it
   int mostTempting = 0;               // the wrong candidate a shallow search likes best
   std::vector<std::string> warnings;
+  std::vector<std::string> lineNotes;  // where the lines file's rows and this search part
 };
 
 // Where a question's searches stand in the two rounds of searching.
@@ -102,7 +103,7 @@ void WarnLines(Reviewed& r) {
     const std::string kept = row.line.moves.empty() ? "" : row.line.moves[0];
     const double win = Analysis::WinPercent(j.score);
     if (kept != j.reply || std::abs(win - row.line.win) >= Analysis::ClearLoss)
-      r.warnings.push_back("the lines file answers " + j.text + " with " +
+      r.lineNotes.push_back("the lines file answers " + j.text + " with " +
                            (kept.empty() ? "nothing" : kept) + " (win " + Fixed(row.line.win, 0) +
                            "), the search with " + (j.reply.empty() ? "nothing" : j.reply) +
                            " (win " + Fixed(win, 0) + ")");
@@ -207,6 +208,7 @@ void Print(const Reviewed& r, bool suggest, std::ostream& out) {
           << "  (not a legal move: not searched)\n";
   }
   out << "  explain \"" << q.explanation << "\" (" << q.explanation.size() << " characters)\n";
+  for (const auto& n : r.lineNotes) out << "  lines:   " << n << "\n";
   for (const auto& w : r.warnings) out << "  warning: " << w << "\n";
   if (suggest) {
     for (const auto& s : r.suggestions) {

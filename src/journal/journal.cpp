@@ -181,6 +181,24 @@ const std::vector<Finished>& History() { return history; }
 const std::string& Trouble() { return trouble; }
 unsigned Version() { return version; }
 
+bool LineMoves(const Question& q, int slot, Chess::Position& start,
+               std::vector<Chess::Move>& moves) {
+  moves.clear();
+  std::string reason;
+  if (q.fen.empty() || !start.SetFen(q.fen, reason)) return false;
+  std::vector<std::string> sans{Host::Trimmed(q.choices[slot])};
+  sans.insert(sans.end(), q.lines[slot].moves.begin(), q.lines[slot].moves.end());
+  Chess::Position pos = start;
+  for (const std::string& san : sans) {
+    Chess::Move m;
+    if (!Chess::FromSan(pos, san, m, reason)) break;
+    Chess::Undo undo;
+    pos.Make(m, undo);
+    moves.push_back(m);
+  }
+  return true;
+}
+
 void OpenJournal() {
   history = LoadHistory();
   Changed();

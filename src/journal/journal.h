@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "chess/chess.h"
+
 namespace Journal {
 
 // The chosen game as the catalogue describes it.
@@ -97,6 +99,10 @@ const std::vector<Finished>& History();
 const std::string& Trouble();
 // Rises with every change of what the journal holds.
 unsigned Version();
+// The question's position, and the moves of a slot's line from it, the candidate first, as far
+// as the rules allow them; false when the position is not known.
+bool LineMoves(const Question& q, int slot, Chess::Position& start,
+               std::vector<Chess::Move>& moves);
 
 // Reads history.csv of the play folder; a missing or unreadable file gives an empty history.
 void OpenJournal();

@@ -78,20 +78,16 @@ std::string SummaryComment(const Finished& f) {
 std::string Variation(const Question& q, int slot, const std::string& who) {
   const Line& line = q.lines[slot];
   Chess::Position pos;
-  std::string reason, text;
-  Chess::Move m;
-  if (q.fen.empty() || !pos.SetFen(q.fen, reason) ||
-      !Chess::FromSan(pos, Host::Trimmed(q.choices[slot]), m, reason))
-    return "";
+  std::vector<Chess::Move> moves;
+  if (!LineMoves(q, slot, pos, moves) || moves.empty()) return "";
   const bool white = pos.side == Chess::White;
-  const std::vector<std::string>& moves = line.moves;
-  for (std::size_t i = 0; i <= moves.size(); ++i) {
-    if (i > 0 && !Chess::FromSan(pos, moves[i - 1], m, reason)) break;
+  std::string text;
+  for (std::size_t i = 0; i < moves.size(); ++i) {
     if (pos.side == Chess::White || i == 0)
       text += std::to_string(pos.fullmoves) + (pos.side == Chess::White ? ". " : "... ");
-    text += Chess::ToSan(pos, m) + " ";
+    text += Chess::ToSan(pos, moves[i]) + " ";
     Chess::Undo undo;
-    pos.Make(m, undo);
+    pos.Make(moves[i], undo);
   }
   return "(" + text +
          Comment(who + ": " + line.score + " for " + (white ? "White" : "Black") +

@@ -104,7 +104,6 @@ void PrintWords(int row, const std::vector<Word>& words, int shownPly) {
 
 void DrawLines(const Game& game) {
   const Journal::Question* q = Answered(game);
-  const int yours = SlotOf(game, Yours), games = SlotOf(game, Games);
   std::string caption = "THE GAME NOW";
   if (cursor.line != Now)
     caption = Format("Q%d ", int(q - game.questions.data()) + 1) +
@@ -112,26 +111,29 @@ void DrawLines(const Game& game) {
               std::to_string(Plies(game, cursor.line) - 1);
   Print(CaptionRow, MovesColumn, caption, Marked);
   if (!q) return;
-  const double against = games ? q->lines[games].win : -1;
-  if (yours) {
-    Print(YoursRow, 2, "You", Text);
-    PrintWords(YoursRow, LineWords(*q, yours, true, against),
-               cursor.line == Yours ? cursor.ply : -2);
+  const struct {
+    Which line;
+    int row;
+    const char* who;
+  } shown[] = {{Yours, YoursRow, "You"}, {Games, GamesRow, "Game"}};
+  for (const auto& s : shown) {
+    if (!SlotOf(*q, s.line)) continue;
+    Print(s.row, 2, s.who, Text);
+    PrintWords(s.row, LineWords(*q, s.line), cursor.line == s.line ? cursor.ply : -2);
   }
-  if (games) {
-    Print(GamesRow, 2, "Game", Text);
-    PrintWords(GamesRow, LineWords(*q, games, false, -1), cursor.line == Games ? cursor.ply : -2);
-  }
+}
+
+// A button's frame: its label with a blank either side, on the buttons' row.
+Shell::BoxRect BoxOf(const Button& b) {
+  const int width = int(std::string(b.label).size()) + 2;
+  return {std::int16_t((b.column - 1) * 8 - 2), std::int16_t((ButtonsRow - 1) * 14 - 1),
+          std::int16_t((b.column - 1 + width) * 8 + 1), std::int16_t(ButtonsRow * 14 - 1), 1};
 }
 
 void DrawButtons() {
   for (const Button& b : Buttons) {
-    const int width = int(std::string(b.label).size()) + 2;
-    const Shell::BoxRect box{
-        std::int16_t((b.column - 1) * 8 - 2), std::int16_t((ButtonsRow - 1) * 14 - 1),
-        std::int16_t((b.column - 1 + width) * 8 + 1), std::int16_t(ButtonsRow * 14 - 1), 1};
     Print(ButtonsRow, b.column + 1, b.label, Text);
-    Shell::DrawBevelLines(box, Shell::LightEdge, Shell::DarkEdge, Fill);
+    Shell::DrawBevelLines(BoxOf(b), Shell::LightEdge, Shell::DarkEdge, Fill);
   }
   Print(ButtonsRow, 31, "F3 F4 F5", Shell::Brown);
 }
@@ -167,11 +169,10 @@ void StepBoard(int by) { Step(Journal::CurrentGame(), cursor, by); }
 void ShowOtherLine() { OtherLine(Journal::CurrentGame(), cursor); }
 
 bool PressAt(int x, int y) {
-  if (y < (ButtonsRow - 1) * 14 || y >= ButtonsRow * 14) return false;
   for (const Button& b : Buttons) {
-    const int left = (b.column - 1) * 8 - 2,
-              right = (b.column - 1 + int(std::string(b.label).size()) + 2) * 8 + 1;
-    if (x >= left && x <= right) return b.press(Journal::CurrentGame()), true;
+    const Shell::BoxRect box = BoxOf(b);
+    if (x >= box.x1 && x <= box.x2 && y >= box.y1 && y <= box.y2)
+      return b.press(Journal::CurrentGame()), true;
   }
   return false;
 }

@@ -25,14 +25,16 @@ std::string Standing(const Journal::Line& line) {
 
 }  // namespace
 
-std::vector<Word> LineWords(const Journal::Question& q, int slot, bool yours, double against) {
+std::vector<Word> LineWords(const Journal::Question& q, Which which) {
+  const int slot = SlotOf(q, which), games = SlotOf(q, Games);
+  const bool yours = which == Yours;
   const Journal::Line& line = q.lines[slot];
   std::vector<Word> words{{Host::Trimmed(q.choices[slot]) + (yours ? "?" : "!"), 1}};
   for (std::size_t i = 0; i < line.moves.size(); ++i) words.push_back({line.moves[i], int(i) + 2});
   words.back().text += ":";
   char figure[16];
-  if (yours && against >= 0)
-    std::snprintf(figure, sizeof figure, "%+.1f", line.win - against);
+  if (yours && games)
+    std::snprintf(figure, sizeof figure, "%+.1f", line.win - q.lines[games].win);
   else
     std::snprintf(figure, sizeof figure, "%s", line.score.c_str());
   words.push_back({Standing(line) + ",", -1});
@@ -40,10 +42,9 @@ std::vector<Word> LineWords(const Journal::Question& q, int slot, bool yours, do
   return words;
 }
 
-std::string LineText(const Journal::Question& q, int slot, bool yours, double against) {
+std::string LineText(const Journal::Question& q, Which line) {
   std::string text;
-  for (const Word& word : LineWords(q, slot, yours, against))
-    text += (text.empty() ? "" : " ") + word.text;
+  for (const Word& word : LineWords(q, line)) text += (text.empty() ? "" : " ") + word.text;
   return text;
 }
 

@@ -17,12 +17,8 @@ std::string Verdict(const Journal::Game& game, const Journal::Question& q, int n
                      ", " + std::to_string(q.won) + " of " + std::to_string(q.points) + ".";
   if (!q.right && q.move < game.moves.size())
     text += " The game's move was " + game.moves[q.move].san + ".";
-  Journal::Game only;
-  only.questions = {q};
-  const int yours = SlotOf(only, Yours), games = SlotOf(only, Games);
-  const double against = games ? q.lines[games].win : -1;
-  if (yours) text += "\nYour move: " + LineText(q, yours, true, against) + ".";
-  if (games) text += "\nThe game's: " + LineText(q, games, false, -1) + ".";
+  if (SlotOf(q, Yours)) text += "\nYour move: " + LineText(q, Yours) + ".";
+  if (SlotOf(q, Games)) text += "\nThe game's: " + LineText(q, Games) + ".";
   return text;
 }
 

@@ -15,9 +15,25 @@ bool drawnOnce = false;
 unsigned drawnJournal = 0;
 std::string stateTrouble;  // why panel.txt could not be saved, or ""
 
-void Draw() {
+// Only a game under way has the game page, and lines to step through.
+bool Playing() {
   const Journal::Game& game = Journal::CurrentGame();
-  const bool playing = game.open && !game.finished;
+  return game.open && !game.finished;
+}
+
+// The player moves the game page's small board, once it has followed the game: `move` says
+// whether it moved, and the panel is drawn again when it did.
+template <typename Move>
+bool MoveBoard(Move move) {
+  if (!Playing()) return false;
+  FollowGame();
+  const bool moved = move();
+  if (moved) drawnOnce = false;
+  return moved;
+}
+
+void Draw() {
+  const bool playing = Playing();
   if (playing)
     FollowGame(), DrawGamePage();
   else
@@ -43,32 +59,16 @@ void Show(bool on) {
 
 void Toggle() { Show(!shown); }
 
-// Only a game under way has lines to step through.
-bool Playing() {
-  const Journal::Game& game = Journal::CurrentGame();
-  return game.open && !game.finished;
-}
-
 void Step(int by) {
-  if (!Playing()) return;
-  FollowGame();
-  StepBoard(by);
-  drawnOnce = false;
+  MoveBoard([by] { return StepBoard(by), true; });
 }
 
 void NextLine() {
-  if (!Playing()) return;
-  FollowGame();
-  ShowOtherLine();
-  drawnOnce = false;
+  MoveBoard([] { return ShowOtherLine(), true; });
 }
 
 bool Press(int x, int y) {
-  if (!shown || !Playing()) return false;
-  FollowGame();
-  const bool pressed = PressAt(x, y);
-  if (pressed) drawnOnce = false;
-  return pressed;
+  return shown && MoveBoard([x, y] { return PressAt(x, y); });
 }
 
 // F2 always; while the panel is shown, F3, F4 and F5 too, which no screen of the program asks for.

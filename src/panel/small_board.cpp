@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "board/board.h"
+#include "board/geometry.h"
 #include "board/pieces.h"
 #include "panel/surface.h"
 #include "panel/views.h"
@@ -18,7 +19,10 @@ struct Small {
 };
 Small smallPieces[2][7][2];  // as the piece images: side, kind 1 king .. 6 pawn, shade
 
-int ShadeColour(int shade) { return shade == Chessboard::Light ? 11 : 9; }
+// The colour of the squares the piece images were drawn on.
+int ShadeColour(int shade) {
+  return shade == Chessboard::Light ? Chessboard::LightSquareColour : Chessboard::DarkSquareColour;
+}
 
 // Each small pixel takes the colour most of its patch of the image shows, the square's own
 // colour only where the piece leaves the whole patch: thin outlines survive the shrinking.
@@ -40,10 +44,17 @@ void Shrink(const Shell::Image& image, int shade, Small& small) {
   small.made = true;
 }
 
+// A one-pixel frame: its top and left edges in one colour, its right and bottom in the other.
+void Outline(int x1, int y1, int x2, int y2, int topLeft, int bottomRight) {
+  const Shell::BoxRect box{std::int16_t(x1), std::int16_t(y1), std::int16_t(x2), std::int16_t(y2),
+                           0};
+  Shell::DrawBevelLines(box, topLeft, bottomRight, Fill);
+}
+
 const Small* SmallPiece(int piece, int shade) {
   if (!piece) return nullptr;
   const int side = Chess::ColourOf(piece) == Chess::White ? 0 : 1;
-  const int kind = 7 - Chess::TypeOf(piece);  // king 1, queen 2, rook 3, bishop 4, knight 5
+  const int kind = Chessboard::KindOfType(Chess::TypeOf(piece));
   Small& small = smallPieces[side][kind][shade];
   const Shell::Image& image = Chessboard::PieceSprites[side][kind][shade];
   if (!small.made && image.width > 0) Shrink(image, shade, small);
@@ -72,24 +83,17 @@ void DrawSmallBoard(const Chess::Position& pos, int from, int to) {
         for (int px = 0; px < SquareWidth; ++px)
           if (piece->pixels[py][px] != ShadeColour(shade))
             Fill(x + px, y + py, x + px, y + py, piece->pixels[py][px]);
-    if (square == from || square == to) {
-      Fill(x, y, x + SquareWidth - 1, y, Marker);
-      Fill(x, y + SquareHeight - 1, x + SquareWidth - 1, y + SquareHeight - 1, Marker);
-      Fill(x, y, x, y + SquareHeight - 1, Marker);
-      Fill(x + SquareWidth - 1, y, x + SquareWidth - 1, y + SquareHeight - 1, Marker);
-    }
+    if (square == from || square == to)
+      Outline(x, y, x + SquareWidth - 1, y + SquareHeight - 1, Marker, Marker);
   }
   const int right = BoardLeft + 8 * SquareWidth, bottom = BoardTop + 8 * SquareHeight;
-  Fill(BoardLeft - 1, BoardTop - 1, right, BoardTop - 1, Shell::DarkEdge);
-  Fill(BoardLeft - 1, BoardTop - 1, BoardLeft - 1, bottom, Shell::DarkEdge);
-  Fill(BoardLeft - 1, bottom, right, bottom, Shell::LightEdge);
-  Fill(right, BoardTop - 1, right, bottom, Shell::LightEdge);
+  Outline(BoardLeft - 1, BoardTop - 1, right, bottom, Shell::DarkEdge, Shell::LightEdge);
   for (int i = 0; i < 8; ++i) {
-    const int file = Chessboard::BoardFlipped ? 7 - i : i;
+    const int shown = Chessboard::BoardFlipped ? 7 - i : i;  // the file and rank at place i
     PrintAt(BoardLeft + i * SquareWidth + (SquareWidth - 8) / 2, bottom + 1,
-            std::string(1, char('a' + file)), Shell::Grey);
-    PrintAt(BoardLeft - 10, BoardTop + (7 - i) * SquareHeight,
-            std::string(1, char('1' + (Chessboard::BoardFlipped ? 7 - i : i))), Shell::Grey);
+            std::string(1, char('a' + shown)), Shell::Grey);
+    PrintAt(BoardLeft - 10, BoardTop + (7 - i) * SquareHeight, std::string(1, char('1' + shown)),
+            Shell::Grey);
   }
 }
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "host/common/text.h"
-
 namespace Panel {
 
 namespace {
@@ -30,11 +28,15 @@ const Journal::Question* Answered(const Journal::Game& game) {
   return nullptr;
 }
 
+int SlotOf(const Journal::Question& q, Which line) {
+  if (line == Now) return 0;
+  const int slot = line == Yours ? (q.right ? 0 : q.slot) : q.answer;
+  return slot >= 1 && slot <= 4 && !q.lines[slot].score.empty() ? slot : 0;
+}
+
 int SlotOf(const Journal::Game& game, Which line) {
   const Journal::Question* q = Answered(game);
-  if (!q || line == Now) return 0;
-  const int slot = line == Yours ? (q->right ? 0 : q->slot) : q->answer;
-  return slot >= 1 && slot <= 4 && !q->lines[slot].score.empty() ? slot : 0;
+  return q ? SlotOf(*q, line) : 0;
 }
 
 int Plies(const Journal::Game& game, Which line) {
@@ -44,25 +46,22 @@ int Plies(const Journal::Game& game, Which line) {
 
 View ViewOf(const Journal::Game& game, const Cursor& cursor) {
   View view;
-  std::string reason;
   const int slot = SlotOf(game, cursor.line);
   if (!slot) {
+    std::string reason;
     view.valid = !game.fen.empty() && view.pos.SetFen(game.fen, reason);
     if (!game.moves.empty()) Mark(view, game.moves.back().coordinates);
     return view;
   }
   const Journal::Question& q = *Answered(game);
-  if (!view.pos.SetFen(q.fen, reason)) return view;
+  std::vector<Chess::Move> moves;
+  if (!Journal::LineMoves(q, slot, view.pos, moves)) return view;
   view.valid = true;
   Mark(view, LastMoveBefore(game, q));
-  std::vector<std::string> moves{Host::Trimmed(q.choices[slot])};
-  moves.insert(moves.end(), q.lines[slot].moves.begin(), q.lines[slot].moves.end());
   for (int i = 0; i < cursor.ply && i < int(moves.size()); ++i) {
-    Chess::Move m;
-    if (!Chess::FromSan(view.pos, moves[std::size_t(i)], m, reason)) break;
     Chess::Undo undo;
-    view.pos.Make(m, undo);
-    Mark(view, Chess::ToCoordinate(m));
+    view.pos.Make(moves[std::size_t(i)], undo);
+    Mark(view, Chess::ToCoordinate(moves[std::size_t(i)]));
   }
   return view;
 }

@@ -26,10 +26,13 @@ struct View {
 
 // The last question answered, or nullptr.
 const Journal::Question* Answered(const Journal::Game& game);
-// The slot of the line, 0 when the game has no such line to show.
+// The slot of the answered question's line, 0 when it has no such line to show.
+int SlotOf(const Journal::Question& q, Which line);
+// The slot of the line of the last question answered, 0 when the game has no such line to show.
 int SlotOf(const Journal::Game& game, Which line);
 // The positions a line has: the question's, then one after each of its moves.
 int Plies(const Journal::Game& game, Which line);
+// The board the cursor stands at: the game now, or the line's position at the cursor's ply.
 View ViewOf(const Journal::Game& game, const Cursor& cursor);
 
 // The cursor as the game's events move it: a new question shows the game now, an answer the

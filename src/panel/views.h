@@ -5,6 +5,8 @@
 
 #include "chess/chess.h"
 #include "journal/journal.h"
+#include "panel/stepping.h"
+#include "shell/display.h"
 
 namespace Panel {
 
@@ -19,17 +21,17 @@ void DrawHistoryPage(bool trouble);
 // after it, where there is room (not during a game), why.
 void DrawTrouble(const std::string& trouble, bool playing);
 
-// A line in words, each with the ply the small board shows after it (-1 for none): the
-// candidate marked ? (the player's) or ! (the game's), the engine's moves, then how the side
-// asked stands, with the win-% points the player's move gave up against the game's (`against`,
-// the game's win-%; negative when unknown) or the score.
+// An answered question's line (Yours or Games, one it has) in words, each with the ply the small
+// board shows after it (-1 for none): the candidate marked ? (the player's) or ! (the game's),
+// the engine's moves, then how the side asked stands, with the win-% points the player's move
+// gave up against the game's where the game's line is known, else the score.
 struct Word {
   std::string text;
   int ply;
 };
-std::vector<Word> LineWords(const Journal::Question& q, int slot, bool yours, double against);
+std::vector<Word> LineWords(const Journal::Question& q, Which line);
 // The same words as one text.
-std::string LineText(const Journal::Question& q, int slot, bool yours, double against);
+std::string LineText(const Journal::Question& q, Which line);
 
 // The small board's subject follows the game: the game now at a question, the player's line
 // (or the game's) after an answer.
@@ -44,7 +46,7 @@ bool PressAt(int x, int y);
 // The small board of the game page: squares of 18 x 14 pixels from its top left corner, facing
 // the way the program's board faces, the squares of a move framed in the marker's colour.
 constexpr int SquareWidth = 18, SquareHeight = 14, BoardLeft = 24, BoardTop = 56;
-constexpr int Marker = 13;  // light magenta
+constexpr int Marker = Shell::LightMagenta;
 // The top left pixel of a square (0x88) on the small board.
 void SquareAt(int square, int& x, int& y);
 // The position with the squares `from` and `to` framed (Chess::NoSquare for none), the file

@@ -14,10 +14,11 @@ Chessboard::PieceCode MovingPiece = 0;
 namespace {
 
 using Chessboard::Board;
-using Chessboard::IsPawn;
+using Chessboard::MakeCode;
 using Chessboard::PieceCode;
 
-constexpr PieceCode WhitePawn = 16, BlackPawn = 26, WhiteQueen = 12;
+constexpr PieceCode WhitePawn = MakeCode(1, Chessboard::Pawn),
+                    BlackPawn = MakeCode(2, Chessboard::Pawn);
 
 // King moves by side (1 White, 2 Black) and castling side; the rook moves that complete them.
 const char* const KingMoves[3][3] = {{}, {"", "e1g1", "e1c1"}, {"", "e8g8", "e8c8"}};
@@ -55,7 +56,7 @@ PieceCode CodeAt(Square square) { return OnBoard(square) ? Board[square.file][sq
 
 bool IsEnPassant(Square from, Square to) {
   const PieceCode pawn = CodeAt(from);
-  if (!IsPawn(pawn) || !OnBoard(to) || CodeAt(to) != 0) return false;
+  if (!Chessboard::IsKind(pawn, Chessboard::Pawn) || !OnBoard(to) || CodeAt(to) != 0) return false;
   const int forward = pawn == WhitePawn ? 1 : -1;
   const int fileStep = to.file - from.file;
   const PieceCode enemy = pawn == WhitePawn ? BlackPawn : WhitePawn;
@@ -66,9 +67,9 @@ bool IsEnPassant(Square from, Square to) {
 PieceCode PromotedCode(PieceCode code, int toRank, const std::string& choice) {
   const bool lastRank = (code == WhitePawn && toRank == 8) || (code == BlackPawn && toRank == 1);
   if (!lastRank) return code;
-  static const std::string Kinds = "qrbn";  // codes 2 to 5 of a side
+  static const std::string Kinds = "qrbn";  // kinds 2 to 5
   const std::size_t kind = choice.size() == 1 ? Kinds.find(choice[0]) : std::string::npos;
-  const PieceCode queen = code - WhitePawn + WhiteQueen;
+  const PieceCode queen = MakeCode(Chessboard::SideOf(code), Chessboard::Queen);
   return queen + (kind == std::string::npos ? 0 : PieceCode(kind));
 }
 

@@ -11,7 +11,7 @@ Chessboard::PieceCode MovingCode = 0, TargetCode = 0;
 
 namespace {
 
-using Chessboard::IsPawn;
+using Chessboard::IsKind;
 using Chessboard::PieceCode;
 
 constexpr int KnightSteps[8][2] = {{1, 2},   {2, 1},   {2, -1}, {1, -2},
@@ -20,16 +20,13 @@ constexpr int RookSteps[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
 constexpr int ListedLines = 48;  // 24 moves on rows 2 to 25
 constexpr int LastTextRow = 25;
 
-// Letters by piece kind (the code's last digit): K Q R B N, and none for a pawn.
+// Letters by piece kind: K Q R B N, and none for a pawn.
 const char* const PieceLetters[7] = {"", "K", "Q", "R", "B", "N", ""};
 
 std::string PieceLetter(PieceCode code) {
   const bool piece = (code >= 11 && code <= 16) || (code >= 21 && code <= 26);
-  return piece ? PieceLetters[code % 10] : "";
+  return piece ? PieceLetters[Chessboard::KindOf(code)] : "";
 }
-
-bool IsKnight(PieceCode code) { return code == 15 || code == 25; }
-bool IsRook(PieceCode code) { return code == 13 || code == 23; }
 
 bool SameAs(Square square, Square from, PieceCode code) {
   return OnBoard(square) && (square.file != from.file || square.rank != from.rank) &&
@@ -63,11 +60,11 @@ std::string CoordinateNotation() {
   if (MovingCode != 0) part[1] = PieceLetter(MovingCode);
   part[2] = "";
   // A line that names its piece by a capital N or R over an empty square is no knight or rook.
-  if ((IsKnight(MovingCode) && SecondKnight(from, to)) ||
-      (IsRook(MovingCode) && SecondRook(from, to)))
+  if ((IsKind(MovingCode, Chessboard::Knight) && SecondKnight(from, to)) ||
+      (IsKind(MovingCode, Chessboard::Rook) && SecondRook(from, to)))
     part[2] = fileLetter;
   if (TargetCode != 0 || IsEnPassant(from, to)) {
-    if (IsPawn(MovingCode)) part[1] = fileLetter;
+    if (IsKind(MovingCode, Chessboard::Pawn)) part[1] = fileLetter;
     part[2] = "x";
   }
   const PieceCode promoted = PromotedCode(MovingCode, to.rank, CharacterAt(NotationSource, 5));

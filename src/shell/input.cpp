@@ -137,8 +137,8 @@ int AwaitCommand() {
   return code;
 }
 
-// Reads a leading number as the old VAL did: blanks before it skipped, then a sign, digits and
-// a decimal fraction as far as they go; text without a number is 0.
+// Reads a leading number: blanks before it skipped, then a sign, digits and a decimal fraction
+// as far as they go; text without a number is 0.
 int KeyValue(const std::string& key) {
   std::size_t i = key.find_first_not_of(' ');
   if (i == std::string::npos) return 0;

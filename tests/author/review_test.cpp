@@ -100,10 +100,10 @@ TEST(Review, WarnsWhereTheLinesFileDisagreesWithTheSearch) {
   const auto run = Author("review --depth 6 --threads 2 game.txt", scratch);
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(Has(run.out,
-                  "  warning: the lines file answers d4 with Qa5+ (win 48.2), the search "
+                  "  lines:   the lines file answers d4 with Qa5+ (win 48.2), the search "
                   "with cxd5"))
       << run.out;
-  EXPECT_TRUE(Has(run.out, "  warning: the lines file answers Nf3 with cxd5 (win 0.0)")) << run.out;
+  EXPECT_TRUE(Has(run.out, "  lines:   the lines file answers Nf3 with cxd5 (win 0.0)")) << run.out;
 }
 
 TEST(Review, ShowsMateAsMovesToMateAndTheLinesInSan) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/board.h"
+#include "chess/chess.h"
 
 using namespace Chessboard;
 
@@ -25,6 +26,16 @@ TEST_F(BoardModel, InitialPositionHasBothArmiesAndEmptyMiddle) {
   EXPECT_EQ(Board[5][1], 11);
   EXPECT_EQ(Board[4][8], 22);
   EXPECT_EQ(Board[1][2], 16);
+}
+
+// The rules count their piece types from the pawn, the board its kinds from the king.
+TEST(BoardCodes, EveryPieceTypeOfTheRulesIsTheKindOfTheSamePiece) {
+  const struct {
+    Chess::PieceType type;
+    PieceKind kind;
+  } cases[] = {{Chess::King, King},     {Chess::Queen, Queen},   {Chess::Rook, Rook},
+               {Chess::Bishop, Bishop}, {Chess::Knight, Knight}, {Chess::Pawn, Pawn}};
+  for (const auto& c : cases) EXPECT_EQ(KindOfType(c.type), c.kind) << int(c.type);
 }
 
 TEST_F(BoardModel, IndexZeroReadsEmptyAfterSetUp) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "panel/panel.h"
+#include "panel/views.h"
 
 namespace {
 
@@ -35,6 +36,20 @@ TEST(PanelKeys, F2IsThePanelsAndItsRepeatsChangeNothing) {
   Panel::ResetPanel();
   std::filesystem::current_path(before);
   std::filesystem::remove_all(folder);
+}
+
+// A click presses a button anywhere on its drawn frame, and nothing in the gaps between the
+// buttons or off their row (pixels of the panel; the row's frames span y 293 to 307).
+TEST(PanelKeys, AClickPressesOnlyWhereAButtonIsDrawn) {
+  const struct {
+    int x, y;
+    bool pressed;
+  } cases[] = {
+      {14, 300, true},  {49, 300, true},   {50, 300, false},  {53, 300, false},  {54, 300, true},
+      {153, 293, true}, {153, 307, true},  {158, 300, true},  {209, 300, true},  {210, 300, false},
+      {13, 300, false}, {100, 292, false}, {100, 308, false}, {250, 300, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Panel::PressAt(c.x, c.y), c.pressed) << c.x << "," << c.y;
 }
 
 }  // namespace

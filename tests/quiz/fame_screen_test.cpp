@@ -272,25 +272,39 @@ TEST_F(FameScreen, SymbolicLinkIsReadButNeverReplaced) {
   EXPECT_EQ(folder.Read("kept.txt"), old);
 }
 
+// The game runs as a user without privileges, since root writes into read-only folders: the
+// folder is that user's, so it can take the snapshots until the folder is made read-only. A
+// folder played in before holds the lock file, so the save gets as far as writing.
 TEST_F(FameScreen, ReadOnlyFolderKeepsTheOldFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  folder.WriteLines("fame.txt", EmptyFame());
-  const std::string old = folder.Read("fame.txt");
-  Session session(folder);
-  OpenGame(session, 1, 1);
-  StepToFirstQuestion(session);
-  AnswerByDigit(session, "question1", FirstCandidates, true);
-  AnswerByDigit(session, "question2", SecondCandidates, true);
-  session.SnapNow("finished");
-  std::filesystem::permissions(folder.path, std::filesystem::perms::owner_write,
-                               std::filesystem::perm_options::remove);
-  session.Send("key n");
-  session.Send("key n");
-  session.Send("key x");
-  EXPECT_EQ(session.Finish(), 0);
-  std::filesystem::permissions(folder.path, std::filesystem::perms::owner_write,
-                               std::filesystem::perm_options::add);
-  EXPECT_EQ(folder.Read("fame.txt"), old);
+  if (!Support::CanRunUnprivileged()) GTEST_SKIP() << "root cannot give up its privileges here";
+  for (const bool playedBefore : {false, true}) {
+    SCOPED_TRACE(playedBefore ? "played in before" : "never played in");
+    folder.WriteLines("fame.txt", EmptyFame());
+    if (playedBefore) folder.Write("fame.txt.lock", "");
+    const std::string old = folder.Read("fame.txt");
+    folder.GiveToUnprivileged();
+    const auto play = [&](std::string& said) {
+      Session session(folder);
+      OpenGame(session, 1, 1);
+      StepToFirstQuestion(session);
+      AnswerByDigit(session, "question1", FirstCandidates, true);
+      AnswerByDigit(session, "question2", SecondCandidates, true);
+      session.SnapNow("finished");
+      std::filesystem::permissions(folder.path, std::filesystem::perms::owner_write,
+                                   std::filesystem::perm_options::remove);
+      session.Send("key n");
+      session.Send("key n");
+      session.Send("key x");
+      EXPECT_EQ(session.Finish(), 0);
+      std::filesystem::permissions(folder.path, std::filesystem::perms::owner_write,
+                                   std::filesystem::perm_options::add);
+      said = "the game as the user without privileges went wrong (see above)";
+      return !::testing::Test::HasFailure();
+    };
+    std::string said;
+    EXPECT_TRUE(Support::RunUnprivileged(play, said)) << said;
+    EXPECT_EQ(folder.Read("fame.txt"), old);
+  }
 }
 
 }  // namespace

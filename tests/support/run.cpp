@@ -22,6 +22,8 @@ namespace {
 
 int ExitStatus(int raw) { return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1; }
 
+constexpr uid_t Nobody = 65534;
+
 std::string RunnerCommand(const std::string& folder, const std::string& arguments) {
   return "cd '" + folder + "' && exec '" QUORVELLAN_HEADLESS "' " + arguments +
          " >runner.out 2>runner.err";
@@ -72,6 +74,14 @@ std::vector<std::string> RunFolder::ReadLines(const std::string& name) const {
 }
 
 bool RunFolder::Exists(const std::string& name) const { return fs::exists(path + "/" + name); }
+
+void RunFolder::GiveToUnprivileged() const {
+  if (geteuid() != 0) return;
+  if (lchown(path.c_str(), Nobody, Nobody) != 0) throw std::runtime_error("cannot give " + path);
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(path))
+    if (lchown(entry.path().c_str(), Nobody, Nobody) != 0)
+      throw std::runtime_error("cannot give " + entry.path().string());
+}
 
 RunResult RunFolder::Run(const std::string& arguments) const {
   RunResult run;
@@ -129,7 +139,6 @@ bool RunUnprivileged(const std::function<bool(std::string& said)>& body, std::st
   const pid_t child = fork();
   if (child == 0) {
     close(told[0]);
-    constexpr uid_t Nobody = 65534;
     if (geteuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0)) _exit(125);
     std::string text;
     const bool done = body(text);
@@ -143,6 +152,11 @@ bool RunUnprivileged(const std::function<bool(std::string& said)>& body, std::st
   close(told[0]);
   int raw = 0;
   return child > 0 && waitpid(child, &raw, 0) == child && ExitStatus(raw) == 0;
+}
+
+bool CanRunUnprivileged() {
+  std::string said;
+  return RunUnprivileged([](std::string&) { return geteuid() != 0; }, said);
 }
 
 int RunAtOnce(int copies, const std::function<bool()>& body) {

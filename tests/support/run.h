@@ -31,6 +31,8 @@ class RunFolder {
   // The file split at CR LF (a last line without one counts too).
   std::vector<std::string> ReadLines(const std::string& name) const;
   bool Exists(const std::string& name) const;
+  // Gives the folder and its files to the user RunUnprivileged runs as, when this one is root.
+  void GiveToUnprivileged() const;
   // Runs `quorvellan-headless ARGUMENTS` in the folder.
   RunResult Run(const std::string& arguments) const;
   // Writes the script as script.txt and runs it.
@@ -43,6 +45,9 @@ class RunFolder {
 // Runs the body in a child process, as a user without privileges when this one is root (root
 // writes into read-only folders): true when it returned true; what it put in `said` comes back.
 bool RunUnprivileged(const std::function<bool(std::string& said)>& body, std::string& said);
+// Whether RunUnprivileged runs without root's privileges here (root may be kept from giving
+// them up).
+bool CanRunUnprivileged();
 
 // Runs the body in `copies` child processes that start it at the same moment; how many of them
 // returned true.

@@ -21,6 +21,7 @@ bool IsBareName(const std::string& name) {
 namespace {
 
 constexpr int LockTries = 500, LockRetryMicroseconds = 10000;  // five seconds in all
+const std::string TemporarySuffix = ".new";  // NAME.new: the new contents of NAME being written
 
 std::set<std::string> heldLocks;  // names whose lock this process holds
 
@@ -110,14 +111,29 @@ bool WriteTemporary(const std::string& temporary, const std::string& contents, c
   return true;
 }
 
-// The folder of a file name: "." for a bare name.
-void SyncFolder(const std::string& name = "") {
+// Brings the entries of the file's folder to the disk: the current folder for a bare name.
+void SyncFolder(const std::string& name) {
   const std::size_t slash = name.find('/');
   const std::string where = slash == std::string::npos ? "." : name.substr(0, slash);
   const int folder = open(where.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder < 0) return;
   fsync(folder);
   close(folder);
+}
+
+// The new contents reach the disk before the rename makes them the file, and the folder's new
+// entry reaches it after: a power cut leaves either the old file (or none) or the new one whole.
+bool PutInPlace(const std::string& name, const std::string& contents, const mode_t* mode,
+                std::string& reason) {
+  const std::string temporary = name + TemporarySuffix;
+  if (!WriteTemporary(temporary, contents, mode, reason)) return false;
+  if (rename(temporary.c_str(), name.c_str()) != 0) {
+    FailErrno(reason);
+    unlink(temporary.c_str());
+    return false;
+  }
+  SyncFolder(name);
+  return FileReplaced(name, reason);
 }
 
 }  // namespace
@@ -159,17 +175,7 @@ bool Replace(const std::string& name, const std::string& contents, bool guarded,
   if (exists && !S_ISREG(old.st_mode)) return Fail(reason, NotAFile(old.st_mode));
   FileLock lock;
   if (!guarded && !heldLocks.count(name) && !lock.Take(name, reason)) return false;
-  // The new contents reach the disk before the rename makes them the file, and the folder's
-  // new entry reaches it after: a power cut leaves either the old file or the new one whole.
-  const std::string temporary = name + ".new";
-  if (!WriteTemporary(temporary, contents, exists ? &old.st_mode : nullptr, reason)) return false;
-  if (rename(temporary.c_str(), name.c_str()) != 0) {
-    FailErrno(reason);
-    unlink(temporary.c_str());
-    return false;
-  }
-  SyncFolder();
-  return FileReplaced(name, reason);
+  return PutInPlace(name, contents, exists ? &old.st_mode : nullptr, reason);
 }
 
 }  // namespace
@@ -201,10 +207,10 @@ void RemoveTemporaries(const std::string& folder) {
   if (fd < 0) return;
   DIR* entries = fdopendir(fd);
   if (!entries) return (void)close(fd);
-  const std::string suffix = ".new";
+  const std::size_t length = TemporarySuffix.size();
   while (const dirent* entry = readdir(entries)) {
     const std::string name = entry->d_name;
-    if (name.size() > suffix.size() && name.compare(name.size() - 4, 4, suffix) == 0)
+    if (name.size() > length && name.compare(name.size() - length, length, TemporarySuffix) == 0)
       unlinkat(fd, entry->d_name, 0);  // a link is removed itself, never followed
   }
   closedir(entries);
@@ -226,21 +232,13 @@ bool CreateFile(const std::string& name, const std::string& contents, std::strin
   if (slash != std::string::npos) RemoveTemporaries(folder);
   struct stat old;
   if (lstat(name.c_str(), &old) == 0) return Fail(reason, "it is there already");
-  const std::string temporary = name + ".new";
-  if (!WriteTemporary(temporary, contents, nullptr, reason)) return false;
-  if (rename(temporary.c_str(), name.c_str()) != 0) {
-    FailErrno(reason);
-    unlink(temporary.c_str());
-    return false;
-  }
-  SyncFolder(name);
-  return FileReplaced(name, reason);
+  return PutInPlace(name, contents, nullptr, reason);
 }
 
 bool MakeFolder(const std::string& name, std::string& reason) {
   if (!IsBareName(name, reason)) return false;
   if (mkdir(name.c_str(), 0755) == 0) {
-    SyncFolder();
+    SyncFolder(name);  // the current folder, which now holds the new one
     return true;
   }
   if (errno != EEXIST) return FailErrno(reason);

@@ -184,9 +184,11 @@ bool CopyShipped(const std::vector<fs::path>& shipped, std::string& reason) {
       return reason = "cannot read \"" + source.string() + "\": " + std::strerror(errno), false;
     const bool fame = name == FameFile;  // copied only into a folder without the player's scores
     if (fame ? Exists(FameFile) : Holds(name, contents)) continue;
+    if (!lock.Held() && !lock.Take(CatalogueFile, reason))
+      return reason = name + ": " + reason, false;
     // Under the lock, a fame.txt that a copy started with this one has made meanwhile stays.
-    if ((!lock.Held() && !lock.Take(CatalogueFile, reason)) ||
-        (!(fame && Exists(FameFile)) && !ReplaceFileUnder(lock, name, contents, reason)))
+    if (fame && Exists(FameFile)) continue;
+    if (!ReplaceFileUnder(lock, name, contents, reason))
       return reason = name + ": " + reason, false;
   }
   return true;
