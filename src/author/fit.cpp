@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <numeric>
 
 #include "quiz/assessment.h"
@@ -16,10 +15,15 @@ constexpr int MinPoints = 1, MaxPoints = 9;
 // An expected total half a point above a band's bottom still counts in it; aiming inside keeps
 // the eight answers' chance from tipping it over.
 constexpr double BottomMargin = 0.5;
-// The weights of the aims, largest first: no level out of its band, then each level near its
-// band's middle, then points on the harder questions.
-double OutWeight = 1000, AimWeight = std::getenv("AIMW") ? std::atof(std::getenv("AIMW")) : 1,
-       FollowWeight = std::getenv("FOLW") ? std::atof(std::getenv("FOLW")) : 0.001;
+// The weights of the aims. Points in proportion to difficulty weigh most: a point away from
+// them costs as much as a level three points out of its band. On the shipped games the
+// questions seldom separate the levels well enough for points to bring them all into their
+// bands; fitting the bands first put many points on easy questions whose shares happened to
+// suit a band, and the points then said nothing of how hard a question was (their rank
+// correlation with difficulty fell below zero). Weighted so, the bands choose among the
+// roundings near proportion and the points keep following difficulty (0.6). Then each level
+// near its band's middle.
+constexpr double FollowWeight = 10000, OutWeight = 1000, AimWeight = 1;
 
 std::string Number(double value, int decimals = 1) {
   char text[32];
@@ -47,7 +51,16 @@ double Out(const Level& level, double total) {
 struct Problem {
   const Shares& shares;
   std::vector<Level> levels;
+  std::vector<double> hard;    // each question's difficulty
   std::vector<double> follow;  // the points in proportion to difficulty, at least one
+
+  // Whether no question has fewer points than one that is easier (equally hard ones are free).
+  bool Follows(const std::vector<int>& points) const {
+    for (std::size_t a = 0; a < points.size(); ++a)
+      for (std::size_t b = 0; b < points.size(); ++b)
+        if (hard[a] < hard[b] && points[a] > points[b]) return false;
+    return true;
+  }
 
   double Cost(const std::vector<double>& totals, double off) const {
     double cost = FollowWeight * off;
@@ -72,9 +85,40 @@ struct Problem {
   }
   double Cost(const std::vector<int>& points) const { return Cost(Totals(points), Off(points)); }
 
-  // Moves points from one question to another while that lowers the cost, the best move
-  // first; the cost is convex in the points, so a choice no such move improves is close to
-  // the best.
+  // The questions, easiest first; equally hard ones in the order of `then`.
+  std::vector<std::size_t> EasyFirst(const std::vector<double>& then) const {
+    std::vector<std::size_t> order(hard.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      return hard[a] != hard[b] ? hard[a] < hard[b] : then[a] < then[b];
+    });
+    return order;
+  }
+
+  // Every choice of points that never fall as the questions in `order` (easiest first) get
+  // harder, each adding up to `total`, given to `visit` with each level's total and the
+  // distance from proportion. A game has few questions, so there are few such choices.
+  template <class Visit>
+  void Each(const std::vector<std::size_t>& order, int total, Visit visit) const {
+    std::vector<int> points(order.size());
+    std::vector<double> totals(levels.size());
+    auto deeper = [&](auto& self, std::size_t i, int from, int left, double off) -> void {
+      if (i == order.size()) return visit(points, totals, off);
+      const int rest = int(order.size() - i) - 1, q = int(order[i]);
+      for (int p = from; p <= MaxPoints && p * (rest + 1) <= left; ++p) {
+        if (left - p > rest * MaxPoints) continue;
+        points[q] = p;
+        for (std::size_t l = 0; l < levels.size(); ++l) totals[l] += p * shares[q][l];
+        self(self, i + 1, p, left - p, off + Off(q, p));
+        for (std::size_t l = 0; l < levels.size(); ++l) totals[l] -= p * shares[q][l];
+      }
+    };
+    deeper(deeper, 0, MinPoints, total, 0);
+  }
+
+  // Moves points from one question to another while that lowers the cost and the points
+  // still follow difficulty, the best move first (it frees equally hard questions, which the
+  // enumeration keeps in one order).
   void Improve(std::vector<int>& points) const {
     const std::size_t n = points.size();
     std::vector<double> totals = Totals(points), moved(levels.size());
@@ -91,7 +135,10 @@ struct Problem {
             const double o = off - Off(i, points[i]) - Off(j, points[j]) + Off(i, points[i] - k) +
                              Off(j, points[j] + k);
             const double c = Cost(moved, o);
-            if (c < best - 1e-12) best = c, bestOff = o, from = i, to = j, amount = k;
+            if (c >= best - 1e-12) continue;
+            points[i] -= k, points[j] += k;
+            if (Follows(points)) best = c, bestOff = o, from = i, to = j, amount = k;
+            points[i] += k, points[j] -= k;
           }
       if (!amount) return;
       points[from] -= amount, points[to] += amount;
@@ -122,10 +169,11 @@ std::vector<std::size_t> ByShare(const Shares& shares, std::size_t l) {
   return order;
 }
 
-// Why level l ends outside its band with the best points.
+// Why level l ends outside its band with the best points; `followed` is the nearest to its band
+// it can come with points that follow difficulty.
 std::string Miss(const Shares& shares, const std::vector<int>& ratings,
                  const std::vector<Level>& levels, const std::vector<int>& points, std::size_t l,
-                 int sum) {
+                 int sum, double followed) {
   const double total = Expected(points, shares, l);
   const Level& level = levels[l];
   const std::string name = std::to_string(ratings[l]);
@@ -146,6 +194,12 @@ std::string Miss(const Shares& shares, const std::vector<int>& ratings,
            " in " + Number(100 * (1 - shares[hardest][l]), 0) +
            " % of them); the game needs questions that it finds";
   }
+  if (high ? followed > level.high : followed < level.low)
+    return text + "with points that never fall as the questions get harder it expects " +
+           (high ? "at least " : "at most ") + Number(followed) + ", since it " +
+           (high ? "finds the hard questions and misses easy ones"
+                 : "misses easy questions and finds hard ones") +
+           "; the game needs questions whose difficulty matches what it finds";
   // Reachable alone: a level of another band, at the edge of its own, holds it back.
   std::size_t other = l;
   double slack = 0;
@@ -203,31 +257,43 @@ Fitted FitPoints(const Shares& shares, const std::vector<int>& ratings, int tota
                             " points of 1 to 9 each");
     return fitted;
   }
-  Problem problem{shares, {}, {}};
+  Problem problem{shares, {}, Difficulty(shares, ratings), {}};
   for (int rating : ratings) problem.levels.push_back(LevelOf(rating));
-  const std::vector<double> hard = Difficulty(shares, ratings);
+  const std::vector<double>& hard = problem.hard;
   const double sum = std::accumulate(hard.begin(), hard.end(), 0.0);
   for (double d : hard)
     problem.follow.push_back(MinPoints + (total - n * MinPoints) * (sum > 0 ? d / sum : 1.0 / n));
-  // Start from even points, from the points on the hardest questions and from the points on
-  // the easiest, and keep the best.
-  std::vector<std::size_t> hardFirst(n);
-  std::iota(hardFirst.begin(), hardFirst.end(), 0);
-  std::stable_sort(hardFirst.begin(), hardFirst.end(),
-                   [&](std::size_t a, std::size_t b) { return hard[a] > hard[b]; });
-  std::vector<int> even(n, total / n);
-  for (int q = 0; q < total % n; ++q) ++even[q];
-  std::vector<std::size_t> easyFirst(hardFirst.rbegin(), hardFirst.rend());
+  // Points never fall as questions get harder: a question the weak players miss more never
+  // gives fewer than an easier one, whatever that would do for the bands. Fitting the bands
+  // alone put many points on easy questions whose shares happened to suit a band's middle, and
+  // the points then said little of how hard the questions were. Among the points that follow
+  // difficulty the best is sought among all of them, equally hard questions in the order of
+  // every level's misses, then freed to trade points with each other.
+  const std::vector<double> all = Difficulty(shares, std::vector<int>(ratings.size(), StrongFrom));
+  const std::vector<std::size_t> easyFirst = problem.EasyFirst(all);
   double best = 0;
-  for (auto points : {even, Filled(hardFirst, total), Filled(easyFirst, total)}) {
-    problem.Improve(points);
-    const double cost = problem.Cost(points);
-    if (fitted.points.empty() || cost < best - 1e-12) best = cost, fitted.points = points;
-  }
+  problem.Each(easyFirst, total,
+               [&](const std::vector<int>& points, const std::vector<double>& totals, double off) {
+                 const double cost = problem.Cost(totals, off);
+                 if (fitted.points.empty() || cost < best - 1e-12)
+                   best = cost, fitted.points = points;
+               });
+  problem.Improve(fitted.points);
   for (std::size_t l = 0; l < ratings.size(); ++l) {
     const double expected = Expected(fitted.points, shares, l);
-    if (TotalBand(expected) != problem.levels[l].band)
-      fitted.misses.push_back(Miss(shares, ratings, problem.levels, fitted.points, l, total));
+    if (TotalBand(expected) == problem.levels[l].band) continue;
+    const bool high = expected > problem.levels[l].high;
+    // Equally hard questions ordered so that the more it finds one, the more points it takes
+    // (the fewer, when it expects too much): the bound over every order.
+    std::vector<double> found;
+    for (const auto& row : shares) found.push_back(high ? -row[l] : row[l]);
+    double followed = expected;
+    problem.Each(problem.EasyFirst(found), total,
+                 [&](const std::vector<int>&, const std::vector<double>& totals, double) {
+                   followed = high ? std::min(followed, totals[l]) : std::max(followed, totals[l]);
+                 });
+    fitted.misses.push_back(
+        Miss(shares, ratings, problem.levels, fitted.points, l, total, followed));
   }
   return fitted;
 }

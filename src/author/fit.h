@@ -30,9 +30,10 @@ struct Fitted {
   std::vector<std::string> misses;  // for each level left out of its band: which and why
 };
 
-// The points, 1 to 9 adding up to `total`, that bring each level's expected total into the
-// band its rating names, or as near to it as the questions allow; among such choices the one
-// nearest the bands' middles (the top for band 9) and to points in proportion to difficulty.
+// The points, 1 to 9 adding up to `total`, that never fall as the questions get harder (equally
+// hard ones free), near points in proportion to difficulty, and among those the ones that bring
+// each level's expected total into the band its rating names, or nearest it, then nearest the
+// bands' middles (the top for band 9). A miss says why a level stays out of its band.
 Fitted FitPoints(const Shares& shares, const std::vector<int>& ratings, int total = 50);
 
 // Levels rated below this are the weak players whose misses tell a question's difficulty.

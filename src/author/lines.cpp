@@ -1,5 +1,6 @@
 #include "author/lines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -73,12 +74,22 @@ void CheckRow(const std::string& file, const Journal::LinesRow& row, const Quest
   }
 }
 
+// A tag as the review writes it: the no-break space that holds a place together on the game
+// heading is a plain space there.
+std::string PlainSpaced(std::string value) {
+  for (std::size_t at; (at = value.find("\xc2\xa0")) != std::string::npos;)
+    value.replace(at, 2, " ");
+  std::replace(value.begin(), value.end(), '\xa0', ' ');
+  return value;
+}
+
 }  // namespace
 
 Tags SourceTags(const PgnGame& game) {
   Tags tags;
   for (const char* name : Kept)
-    if (const std::string value = Tag(game, name); !value.empty()) tags.emplace_back(name, value);
+    if (const std::string value = PlainSpaced(Tag(game, name)); !value.empty())
+      tags.emplace_back(name, value);
   return tags;
 }
 

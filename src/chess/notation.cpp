@@ -1,7 +1,7 @@
 #include <cctype>
-#include <sstream>
 
 #include "chess/chess.h"
+#include "host/common/text.h"
 
 namespace Chess {
 
@@ -19,6 +19,46 @@ char LetterOf(int piece) {
   const char c = PieceLetters[TypeOf(piece)];
   return ColourOf(piece) == White ? c : char(std::tolower(c));
 }
+
+// Reads the fields of a FEN one by one: a field is the next run of non-blanks, a count the
+// digits that follow, after an optional sign. Once one is missing or no count, the rest are too.
+class FenReader {
+ public:
+  explicit FenReader(const std::string& fen) : fen_(fen) {}
+
+  // The next field into `field`, which stays as it is when there is none.
+  void Field(std::string& field) {
+    if (!SkipBlanks()) return;
+    const std::size_t start = at_;
+    while (at_ < fen_.size() && !Host::IsBlank(fen_[at_])) ++at_;
+    field = fen_.substr(start, at_ - start);
+  }
+
+  // Whether a count came next and fits an int; it goes into `count`.
+  bool Count(int& count) {
+    if (!SkipBlanks()) return false;
+    const bool negative = fen_[at_] == '-';
+    if (fen_[at_] == '-' || fen_[at_] == '+') ++at_;
+    long long value = 0;
+    const std::size_t digits = at_;
+    for (; at_ < fen_.size() && std::isdigit(static_cast<unsigned char>(fen_[at_])); ++at_)
+      if ((value = value * 10 + (fen_[at_] - '0')) > 2147483648LL) return failed_ = true, false;
+    if (at_ == digits || (!negative && value > 2147483647LL)) return failed_ = true, false;
+    count = int(negative ? -value : value);
+    return true;
+  }
+
+ private:
+  bool SkipBlanks() {
+    while (at_ < fen_.size() && Host::IsBlank(fen_[at_])) ++at_;
+    if (at_ == fen_.size()) failed_ = true;
+    return !failed_;
+  }
+
+  const std::string& fen_;
+  std::size_t at_ = 0;
+  bool failed_ = false;
+};
 
 bool ReadBoardField(Position& pos, const std::string& field) {
   int rank = 7, file = 0;
@@ -104,12 +144,12 @@ int ParseSquare(const std::string& text) {
 }
 
 bool Position::SetFen(const std::string& fen, std::string& reason) {
-  std::istringstream in(fen);
+  FenReader in(fen);
   std::string placement, colour, rights = "-", ep = "-";
   int half = 0, full = 1;
-  in >> placement >> colour >> rights >> ep;
-  if (!(in >> half)) half = 0;
-  if (!(in >> full)) full = 1;
+  for (std::string* field : {&placement, &colour, &rights, &ep}) in.Field(*field);
+  if (!in.Count(half)) half = 0;
+  if (!in.Count(full)) full = 1;
   for (auto& sq : board) sq = 0;
   side = colour == "b" ? Black : White;
   halfmoves = half < 0 ? 0 : half;

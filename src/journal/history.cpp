@@ -1,7 +1,7 @@
 // history.csv: the finished games, one a line, in the form a spreadsheet opens.
 #include <cstdio>
-#include <sstream>
 
+#include "host/common/text.h"
 #include "journal/records.h"
 
 namespace Journal {
@@ -74,9 +74,9 @@ std::string Stamp(const Host::LocalTime& t) {
 std::string TitleText(const std::string& description) {
   const std::string title =
       description.size() > 4 ? description.substr(0, description.size() - 4) : "";
-  std::istringstream words(title.size() > 2 ? title.substr(2) : "");
-  std::string word, text;
-  while (words >> word) text += (text.empty() ? "" : " ") + word;
+  std::string text;
+  for (const std::string& word : Host::Words(title.size() > 2 ? title.substr(2) : ""))
+    text += (text.empty() ? "" : " ") + word;
   return text;
 }
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <sstream>
+
+#include "host/common/text.h"
 
 namespace Journal {
 
@@ -51,9 +52,10 @@ bool TagLine(const std::string& line, std::pair<std::string, std::string>& tag) 
 }
 
 bool Row(const std::string& text, LinesRow& row, std::string& why) {
-  std::istringstream in(text);
-  std::string kind, win;
-  in >> kind >> row.candidate >> row.line.score >> win;
+  const std::vector<std::string> words = Host::Words(text);
+  auto word = [&](std::size_t i) { return i < words.size() ? words[i] : std::string(); };
+  const std::string kind = word(0), win = word(3);
+  row.candidate = word(1), row.line.score = word(2);
   if (kind != "A" && kind != "W") return why = "a row begins with A or W", false;
   row.answer = kind == "A";
   if (row.candidate.empty() || row.candidate.size() > 4)
@@ -61,7 +63,7 @@ bool Row(const std::string& text, LinesRow& row, std::string& why) {
   if (!ScoreText(row.line.score))
     return why = "\"" + row.line.score + "\" is no score: +0.87, -1.20, #3 or #-2", false;
   if (!WinText(win, row.line.win)) return why = "\"" + win + "\" is no win-% from 0 to 100", false;
-  for (std::string move; in >> move;) row.line.moves.push_back(move);
+  row.line.moves.assign(words.begin() + std::min<std::size_t>(words.size(), 4), words.end());
   if (int(row.line.moves.size()) > LinePlies)
     return why = "a line of more than " + std::to_string(LinePlies) + " half-moves", false;
   return true;
@@ -87,14 +89,14 @@ bool ScoreText(const std::string& text) {
 
 bool ReadLinesFile(const std::string& text, LinesFile& file, std::string& reason) {
   file = LinesFile();
-  std::istringstream in(text);
+  const std::vector<std::string> lines = Host::Lines(text);
   int number = 0, rows = 4;  // rows of the question open so far
   auto fail = [&](int at, const std::string& why) {
     reason = "line " + std::to_string(at) + ": " + why;
     return false;
   };
-  std::string line;
-  for (int at = 1; std::getline(in, line); ++at) {
+  for (int at = 1; at <= int(lines.size()); ++at) {
+    std::string line = lines[at - 1];
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#') continue;
     if (line[0] == '[') {

@@ -2,7 +2,6 @@
 // answers as comments at the question moves.
 #include <algorithm>
 #include <cstdio>
-#include <sstream>
 
 #include "chess/chess.h"
 #include "host/common/text.h"
@@ -13,13 +12,6 @@ namespace Journal {
 namespace {
 
 constexpr std::size_t LineWidth = 79;
-
-std::vector<std::string> Words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> words;
-  for (std::string word; in >> word;) words.push_back(word);
-  return words;
-}
 
 // A tag value, UTF-8, with its quotes and backslashes escaped; "?" when it is unknown.
 std::string Utf8TagLine(const std::string& name, std::string value) {
@@ -107,7 +99,7 @@ std::string Variation(const Question& q, int slot, const std::string& who) {
 class Filler {
  public:
   void Add(const std::string& text) {
-    for (const std::string& word : Words(text)) {
+    for (const std::string& word : Host::Words(text)) {
       if (!line_.empty() && line_.size() + 1 + word.size() > LineWidth) Break();
       line_ += (line_.empty() ? "" : " ") + word;
     }
@@ -131,7 +123,7 @@ ReviewTags TagsOf(const GameInfo& info) {
   ReviewTags tags;
   const std::string& d = info.description;
   tags.result = ResultOf(d.size() >= 4 ? Host::Trimmed(d.substr(d.size() - 4)) : "");
-  std::vector<std::string> words = Words(TitleText(d));
+  std::vector<std::string> words = Host::Words(TitleText(d));
   auto player = [](const std::string& word, std::string* team) {
     const auto dash = word.find('-');
     if (team && dash != std::string::npos) *team = word.substr(dash + 1);

@@ -52,6 +52,11 @@ TEST_P(Fitting, BringsEachLevelIntoItsBandOrSaysWhyNot) {
   ASSERT_EQ(fitted.points.size(), c.shares.size());
   EXPECT_EQ(std::accumulate(fitted.points.begin(), fitted.points.end(), 0), 50);
   for (int p : fitted.points) EXPECT_TRUE(p >= 1 && p <= 9) << p;
+  const std::vector<double> hard = Fit::Difficulty(c.shares, c.levels);
+  for (std::size_t a = 0; a < hard.size(); ++a)
+    for (std::size_t b = 0; b < hard.size(); ++b)
+      EXPECT_FALSE(hard[a] < hard[b] && fitted.points[a] > fitted.points[b])
+          << "question " << a + 1 << " is easier than " << b + 1 << " but gives more points";
   for (std::size_t l = 0; l < c.totals.size(); ++l)
     EXPECT_NEAR(Fit::Expected(fitted.points, c.shares, l), c.totals[l], 1e-9) << c.levels[l];
   ASSERT_EQ(fitted.misses.size(), c.misses.size()) << testing::PrintToString(fitted.misses);
@@ -65,13 +70,18 @@ INSTANTIATE_TEST_SUITE_P(
     Tables, Fitting,
     testing::Values(
         // Two questions everyone finds, three only the 2100 and 2850 players find, three only
-        // the 2850 player: 17, 37 and 50 are the totals nearest the bands' middles (17.5, 37.5
-        // and the top), the points going to the harder questions where two choices tie.
-        FitCase{"three groups of questions",
+        // the 2850 player. Points for the bands alone (17 and 37 for 1350 and 2100) would put
+        // 17 on the two easy questions, more a question than on the hard ones; the points go
+        // to the hard questions instead (2 2 8 8 8 7 7 8) and both weaker levels say why.
+        FitCase{"the bands alone would pay the easy questions most",
                 Join({Repeat(AllFind, 2), Repeat(StrongFind, 3), Repeat(TopFinds, 3)}),
                 {1350, 2100, 2850},
-                {17, 37, 50},
-                {}},
+                {4, 28, 50},
+                {"1350 expects 4.0, band 1 not 3 (16-20): with points that never fall as the "
+                 "questions get harder it expects at most 12.0, since it misses easy questions "
+                 "and finds hard ones",
+                 "2100 expects 28.0, band 5 not 7 (36-40): with points that never fall as the "
+                 "questions get harder it expects at most 35.0"}},
         // Shares spread by chance: the 1500 player finds a quarter to a half.
         FitCase{"fractional shares",
                 {{0.25, 0.75, 1},
@@ -83,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {0.5, 1, 1}},
                 {1500, 2100, 2850},
                 {},
-                {}},
+                {"1500 expects 16.8, band 3 not 4 (21-25): whatever the points it expects at "
+                 "most 20.2"}},
         FitCase{"the weak player finds everything",
                 Repeat({1, 1}, 6),
                 {1350, 2850},
@@ -101,11 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"two levels the questions do not separate",
                 Join({Repeat({1, 1}, 3), Repeat({0.4, 0.4}, 3)}),
                 {1800, 2100},
-                {35, 35},
-                {"2100 expects 35.0, band 6 not 7 (36-40): more points on what it finds would take "
-                 "1800 "
-                 "(35.0) above its band 31-35; the game needs questions that 2100 finds and 1800 "
-                 "misses"}}),
+                {33.8, 33.8},
+                {"2100 expects 33.8, band 6 not 7 (36-40): with points that never fall as the "
+                 "questions get harder it expects at most 34.4, since it misses easy questions "
+                 "and finds hard ones; the game needs questions whose difficulty matches what it "
+                 "finds"}}),
     AuthorTest::NameOfCase());
 
 TEST(Fitting, AGameWithTooFewQuestionsGetsNoPoints) {

@@ -128,6 +128,40 @@ TEST(Fen, RefusesUnsoundPositions) {
   }
 }
 
+// The fields after the placement are read as a stream of words and counts would be: missing
+// ones take their defaults, any blank separates, a count ends at its first non-digit, and once a
+// count is missing or too large for an int, the fullmove number is missing too.
+TEST(Fen, ReadsTheCountsAsTheyComeOrTheirDefaults) {
+  const std::string kings = "4k3/8/8/8/8/8/8/4K3";
+  const struct {
+    std::string rest;
+    int halfmoves, fullmoves;
+  } cases[] = {
+      {" w", 0, 1},
+      {" w - - 7", 7, 1},
+      {" w - - 12 40", 12, 40},
+      {"\tw\t-\r\n-\v3\f4\n", 3, 4},
+      {"   w   -   -   +4   +9  ", 4, 9},
+      {" w - - 5x 7", 5, 1},
+      {" w - - 1.5", 1, 1},
+      {" w - - 012 007", 12, 7},
+      {" w - - -3 -2", 0, 1},
+      {" w - - - 7", 0, 1},
+      {" w - - x 7", 0, 1},
+      {" w - - 2147483647 2147483647", 2147483647, 2147483647},
+      {" w - - 2147483648 5", 0, 1},
+      {" w - - 99999999999999999999 5", 0, 1},
+      {" w - - 3 99999999999999999999", 3, 1},
+  };
+  for (const auto& c : cases) {
+    Chess::Position pos;
+    std::string reason;
+    ASSERT_TRUE(pos.SetFen(kings + c.rest, reason)) << c.rest << ": " << reason;
+    EXPECT_EQ(pos.halfmoves, c.halfmoves) << c.rest;
+    EXPECT_EQ(pos.fullmoves, c.fullmoves) << c.rest;
+  }
+}
+
 TEST(Position, TellsMateFromStalemate) {
   Chess::Position mate = At("r1bqkb1r/pppp1Qpp/2n2n2/4p3/2B1P3/8/PPPP1PPP/RNB1K1NR b KQkq - 0 4");
   Chess::Position stalemate = At("7k/5Q2/6K1/8/8/8/8/8 b - - 0 1");

@@ -1,6 +1,6 @@
 #include <emscripten.h>
 
-#include <iostream>
+#include <cstdio>
 
 #include "host/i_dialog.h"
 #include "host/web/web.h"
@@ -22,7 +22,8 @@ bool AskYesNo(const std::string& title, const std::string& text) {
 }
 
 void ReportFatal(const std::string& message) {
-  std::cerr << message << '\n';
+  std::fwrite(message.data(), 1, message.size(), stderr);
+  std::fputc('\n', stderr);
   ShowEnded(message.c_str());
 }
 
