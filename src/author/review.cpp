@@ -104,9 +104,9 @@ void WarnLines(Reviewed& r) {
     const double win = Analysis::WinPercent(j.score);
     if (kept != j.reply || std::abs(win - row.line.win) >= Analysis::ClearLoss)
       r.lineNotes.push_back("the lines file answers " + j.text + " with " +
-                           (kept.empty() ? "nothing" : kept) + " (win " + Fixed(row.line.win, 0) +
-                           "), the search with " + (j.reply.empty() ? "nothing" : j.reply) +
-                           " (win " + Fixed(win, 0) + ")");
+                            (kept.empty() ? "nothing" : kept) + " (win " + Fixed(row.line.win, 0) +
+                            "), the search with " + (j.reply.empty() ? "nothing" : j.reply) +
+                            " (win " + Fixed(win, 0) + ")");
   }
 }
 

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <string>
 
-#include "support/board_setup.h"
 #include "board/board.h"
 #include "board/render.h"
 #include "host/headless/runner.h"
+#include "support/board_setup.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
 // The piece and label images that start-up captures on the hidden page.
+#include "board/pieces.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "board/pieces.h"
-#include "support/board_setup.h"
 #include "host/font.h"
+#include "support/board_setup.h"
 
 using namespace Chessboard;
 

@@ -1,8 +1,9 @@
 // The board screen: squares through the coordinate window, pieces and labels from both sides.
+#include "board/render.h"
+
 #include <gtest/gtest.h>
 
 #include "board/pieces.h"
-#include "board/render.h"
 #include "support/board_setup.h"
 
 using namespace Chessboard;

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "quiz/assessment.h"
+
+#include <gtest/gtest.h>
 
 TEST(QuizAssessment, BandForPlacesTotalsInTheNineBands) {
   const int cases[][2] = {{0, 1},  {10, 1}, {11, 2}, {15, 2}, {16, 3}, {20, 3}, {21, 4},

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "quiz/fame.h"
+
+#include <gtest/gtest.h>
 
 TEST(QuizFame, ScoreValueReadsTheNumberAtTheStart) {
   const struct {

@@ -1,3 +1,5 @@
+#include "quiz/moves.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -6,9 +8,8 @@
 #include <string>
 
 #include "board/render.h"
-#include "support/board_setup.h"
-#include "quiz/moves.h"
 #include "quiz/records.h"
+#include "support/board_setup.h"
 
 using namespace Quiz;
 using Chessboard::Board;

@@ -1,10 +1,11 @@
+#include "quiz/notation.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
 #include "board/board.h"
-#include "quiz/notation.h"
 
 using namespace Quiz;
 using Chessboard::Board;

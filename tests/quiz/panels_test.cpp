@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "quiz/panels.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,3 +1,5 @@
+#include "quiz/records.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -6,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "quiz/records.h"
 #include "shell/files.h"
 #include "shell/unwind.h"
 

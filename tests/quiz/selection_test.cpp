@@ -1,8 +1,9 @@
+#include "quiz/selection.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "quiz/selection.h"
 #include "shell/input.h"
 
 using namespace Quiz;

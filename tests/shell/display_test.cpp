@@ -1,10 +1,11 @@
+#include "shell/display.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <functional>
 
 #include "host/font.h"
-#include "shell/display.h"
 
 using namespace Shell;
 

@@ -1,3 +1,5 @@
+#include "shell/files.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -6,7 +8,6 @@
 #include <fstream>
 #include <string>
 
-#include "shell/files.h"
 #include "shell/unwind.h"
 
 using namespace Shell;

@@ -1,3 +1,5 @@
+#include "shell/toolkit.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 
 #include "host/font.h"
 #include "shell/display.h"
-#include "shell/toolkit.h"
 
 using namespace Shell;
 
