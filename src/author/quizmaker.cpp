@@ -348,8 +348,9 @@ std::vector<std::string> ToConfirm(const Spot& s) {
   const std::size_t wanted = full ? 1 : std::size_t(Questions::Wrongs) - s.wrong.size();
   for (const auto& [move, line] : s.screened) {
     if (moves.size() >= wanted) break;
-    const bool done =
-        std::any_of(s.deep.begin(), s.deep.end(), [&](const auto& d) { return d.first == move; });
+    const std::string& screened = move;  // a structured binding cannot be captured in C++17
+    const bool done = std::any_of(s.deep.begin(), s.deep.end(),
+                                  [&](const auto& d) { return d.first == screened; });
     if (!done && Analysis::Loss(s.answer.score, line.score) >= Questions::ScreenMargin &&
         !Analysis::AlsoWins(line.score) && (!full || TemptsAtAGlance(s, move)))
       moves.push_back(move);
