@@ -94,7 +94,7 @@ Judged FromLine(const Question& q, const Analysis::Line& line) {
 
 // Where the lines file's row of a candidate disagrees with the search: another reply, or a
 // win-% that differs by a clear loss.
-void WarnLines(Reviewed& r) {
+void NoteLines(Reviewed& r) {
   if (!r.lines) return;
   for (int k = 1; k <= CandidateWidth; ++k) {
     const Judged& j = r.candidates[k];
@@ -373,7 +373,7 @@ void Assemble(Reviewed& r, const Plan& plan, const std::vector<Analysis::Result>
     if (!named && !square.empty() && NamesSquare(q.explanation, square)) r.spoiledSquare = square;
   }
   Warn(r);
-  WarnLines(r);
+  NoteLines(r);
 }
 
 std::vector<Reviewed> Gather(const std::vector<ReviewFile>& files) {

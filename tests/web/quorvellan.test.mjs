@@ -14,7 +14,8 @@ import { chromium } from 'playwright-core';
 import { serve } from './server.mjs';
 import {
   choices, click, data, firstGameQuestions, launchOptions, newContext, openPage, playToRating,
-  press, ready, sameSet, savedFile, screenText, settled, site, startBrowser, stopBrowser, waitFor,
+  press, ready, sameSet, savedFile, savedNames, screenText, settled, site, startBrowser,
+  stopBrowser, waitFor,
 } from './browser.mjs';
 
 before(startBrowser);
@@ -340,15 +341,7 @@ test('after three finished games the panel shows their history, as the desktop d
   const shot = runnerShot('panel on\nkey n\n', { 'history.csv': history });
   assert.equal(await differingPixels(page, shot), 0);
   // The records are in the play folder, in IndexedDB: three lines of history, three reviews.
-  const saved = await page.evaluate(() => new Promise((resolve, reject) => {
-    const open = indexedDB.open('/play');
-    open.onerror = () => reject(open.error);
-    open.onsuccess = () => {
-      const keys = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
-      keys.onerror = () => reject(keys.error);
-      keys.onsuccess = () => resolve(keys.result);
-    };
-  }));
+  const saved = await savedNames(page);
   assert.equal(saved.filter((key) => /^\/play\/reviews\/.*_game01\.pgn$/.test(key)).length, 3,
                saved.join(' '));
   assert.ok(saved.includes('/play/history.csv'), saved.join(' '));
