@@ -276,7 +276,8 @@ TEST_F(FameScreen, SymbolicLinkIsReadButNeverReplaced) {
 // folder is that user's, so it can take the snapshots until the folder is made read-only. A
 // folder played in before holds the lock file, so the save gets as far as writing.
 TEST_F(FameScreen, ReadOnlyFolderKeepsTheOldFile) {
-  if (!Support::CanRunUnprivileged()) GTEST_SKIP() << "root cannot give up its privileges here";
+  if (!Support::CanRunUnprivileged())
+    GTEST_SKIP() << "no user without privileges can run the runner here";
   for (const bool playedBefore : {false, true}) {
     SCOPED_TRACE(playedBefore ? "played in before" : "never played in");
     folder.WriteLines("fame.txt", EmptyFame());

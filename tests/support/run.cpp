@@ -156,7 +156,10 @@ bool RunUnprivileged(const std::function<bool(std::string& said)>& body, std::st
 
 bool CanRunUnprivileged() {
   std::string said;
-  return RunUnprivileged([](std::string&) { return geteuid() != 0; }, said);
+  // The user must reach the runner too: a checkout in a folder only root may enter (mktemp -d
+  // makes one) hides it.
+  return RunUnprivileged(
+      [](std::string&) { return geteuid() != 0 && access(QUORVELLAN_HEADLESS, X_OK) == 0; }, said);
 }
 
 int RunAtOnce(int copies, const std::function<bool()>& body) {

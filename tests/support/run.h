@@ -46,7 +46,7 @@ class RunFolder {
 // writes into read-only folders): true when it returned true; what it put in `said` comes back.
 bool RunUnprivileged(const std::function<bool(std::string& said)>& body, std::string& said);
 // Whether RunUnprivileged runs without root's privileges here (root may be kept from giving
-// them up).
+// them up) and that user can start the headless runner.
 bool CanRunUnprivileged();
 
 // Runs the body in `copies` child processes that start it at the same moment; how many of them
