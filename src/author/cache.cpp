@@ -1,9 +1,11 @@
 #include "author/cache.h"
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <utility>
 
 #include "author/system.h"
 
@@ -53,7 +55,7 @@ bool Read(const std::string& text, Result& result) {
 
 }  // namespace
 
-std::string Cache::Key(const Search& s) const {
+std::string Cache::Key(const Search& s, const std::string& after) const {
   std::string text = engine + "|" + s.fen + "|";
   for (const auto& m : s.moves) text += m + " ";
   text += "|" + std::to_string(s.depth) + "|" + std::to_string(s.lines) + "|";
@@ -61,7 +63,8 @@ std::string Cache::Key(const Search& s) const {
   if (s.nodes || s.elo)
     text += "|nodes " + std::to_string(s.nodes) + "|elo " + std::to_string(s.elo) + "|answer " +
             std::to_string(s.answer);
-  return Hash(text);
+  // A search after others of its session: the same description after the key of the last.
+  return Hash(after.empty() ? text : "after " + after + "|" + text);
 }
 
 bool Cache::Open(const std::string& file, const Pool& pool, std::string& reason) {
@@ -84,15 +87,16 @@ bool Cache::Open(const std::string& file, const Pool& pool, std::string& reason)
   return true;
 }
 
-bool Cache::Find(const Search& search, Result& result) const {
-  const auto found = known.find(Key(search));
+bool Cache::Find(const std::string& key, Result& result) const {
+  const std::lock_guard<std::mutex> hold(lock);
+  const auto found = known.find(key);
   if (found == known.end()) return false;
   result = found->second;
   return true;
 }
 
-void Cache::Keep(const Search& search, const Result& result) {
-  const std::string key = Key(search);
+void Cache::Keep(const std::string& key, const Result& result) {
+  const std::lock_guard<std::mutex> hold(lock);
   known[key] = result;
   std::string ignored;
   AppendToFile(path, key + " " + Write(result) + "\n", ignored);
@@ -134,6 +138,45 @@ bool RunCached(Pool& pool, Cache* cache, const std::vector<Search>& searches,
     if (seconds) (*seconds)[where[k]] = pool.Seconds()[k];
   }
   return true;
+}
+
+}  // namespace Author::Analysis
+
+namespace Author::Analysis {
+
+bool Session::Run(const Search& search, Result& result) {
+  const std::string key = cache ? cache->Key(search, chain) : "";
+  chain = key;
+  ++searches;
+  if (cache && cache->Find(key, result)) {
+    ++cached;
+    skipped.push_back(search);
+    return true;
+  }
+  const auto start = std::chrono::steady_clock::now();
+  bool ok = true;
+  Result ignored;
+  for (const Search& s : skipped) ok = ok && RunOn(engine, s, ignored, !std::exchange(begun, true));
+  skipped.clear();
+  ok = ok && RunOn(engine, search, result, !std::exchange(begun, true));
+  seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (ok && cache) cache->Keep(key, result);
+  return ok;
+}
+
+bool RunChains(Pool& pool, Cache* cache, std::size_t count, const Chain& chain,
+               const std::function<void(std::size_t index, const Session& session)>& done,
+               std::string& reason) {
+  std::mutex lock;
+  const bool ran = pool.Each(count, [&](std::size_t i, Child& engine) {
+    Session session(engine, cache);
+    const bool ok = chain(i, session);
+    const std::lock_guard<std::mutex> hold(lock);
+    if (ok && done) done(i, session);
+    return ok;
+  });
+  if (!ran) reason = "the engine " + pool.Path() + " stopped answering";
+  return ran;
 }
 
 }  // namespace Author::Analysis

@@ -1,6 +1,8 @@
 // Engine results kept between runs, so that a collection made again with other settings is
 // not searched again.
 #pragma once
+#include <functional>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -19,16 +21,52 @@ class Cache {
   // Reads the results the file keeps for the pool's engine and hash (a missing file keeps
   // none); false, with the reason, when its folder cannot be made.
   bool Open(const std::string& path, const Pool& pool, std::string& reason);
-  bool Find(const Search& search, Result& result) const;
+  bool Find(const Search& search, Result& result) const { return Find(Key(search), result); }
   // Keeps the result, in memory and at the end of the file.
-  void Keep(const Search& search, const Result& result);
+  void Keep(const Search& search, const Result& result) { Keep(Key(search), result); }
   bool IsOpen() const { return !path.empty(); }
+  // The key of a search run after the searches of a session whose key is `after` (the key of
+  // the last of them), or after a new game when `after` is "".
+  std::string Key(const Search& search, const std::string& after = "") const;
+  // The same, by key; safe to call from several threads at once.
+  bool Find(const std::string& key, Result& result) const;
+  void Keep(const std::string& key, const Result& result);
 
  private:
-  std::string Key(const Search& search) const;
   std::string path, engine;
   std::unordered_map<std::string, Result> known;
+  mutable std::mutex lock;
 };
+
+// Searches of one position run one after another on one engine after a new game, its hash
+// kept between them, so that each is helped by what the ones before it found. A search's
+// result then depends on the searches before it, so its key in the cache names them too. A
+// search the cache holds is not run; when a later one is missing, the skipped ones are run
+// again first, so that the engine's hash is the one they leave and the result is the one a
+// run from an empty cache finds.
+class Session {
+ public:
+  Session(Child& engine, Cache* cache) : engine(engine), cache(cache) {}
+  // Runs the search, or takes it from the cache; false when the engine stops answering.
+  bool Run(const Search& search, Result& result);
+  int searches = 0, cached = 0;  // the searches asked, and those the cache answered
+  double seconds = 0;            // the engine's time, the skipped searches run again included
+
+ private:
+  Child& engine;
+  Cache* cache;
+  std::string chain;  // the key of the last search asked
+  std::vector<Search> skipped;
+  bool begun = false;
+};
+
+// Runs chain(i, session) for each i below `count`, each in a session of its own on one of the
+// pool's engines, the engines in parallel; done(i, session) is told each session's work as it
+// ends, one at a time. False, with the reason, when an engine stops answering.
+using Chain = std::function<bool(std::size_t index, Session& session)>;
+bool RunChains(Pool& pool, Cache* cache, std::size_t count, const Chain& chain,
+               const std::function<void(std::size_t index, const Session& session)>& done,
+               std::string& reason);
 
 // The cache file: $XDG_CACHE_HOME/quorvellan/analysis.txt, else ~/.cache/quorvellan/...;
 // "" when neither variable is set.

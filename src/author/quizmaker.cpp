@@ -8,6 +8,7 @@
 #include <iomanip>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "author/cache.h"
 #include "author/calibrate.h"
@@ -86,6 +87,13 @@ struct Game {
   bool Made(Colour side) const { return As(side).Made(); }
 };
 
+// "31.5 s" of engine time.
+std::string Seconds(double seconds) {
+  std::ostringstream out;
+  out << std::fixed << std::setprecision(1) << seconds << " s";
+  return out.str();
+}
+
 // The engine's searches, run on the pool through the cache, with their progress on the
 // terminal.
 class Engine {
@@ -124,12 +132,51 @@ class Engine {
     std::vector<double> seconds;
     const bool ok = Analysis::RunCached(pool, kept, searches, results, reason, progress, &seconds);
     if (terminal) std::fprintf(stderr, "\r%s%*s\n", line.c_str(), 20, "");
+    double spent = 0;
     for (std::size_t k = 0; ok && k < searches.size(); ++k) {
       Work& w = work[gameOf[k]];
-      ++w.searches, w.seconds += seconds[k];
+      ++w.searches, w.seconds += seconds[k], spent += seconds[k];
       w.cached += !fromEngine[k];
     }
+    if (ok && !terminal) log << "quiz: " << what << ": done, " << Seconds(spent) << "\n";
     return ok;
+  }
+  // Runs chain(spot, session) for each spot listed, each in a session of its own, so that its
+  // searches share the engine's hash.
+  template <class Chain>
+  bool Chains(const std::string& what, const std::vector<int>& list, std::vector<Spot>& spots,
+              const Chain& chain, std::string& reason) {
+    if (list.empty()) return true;
+    const bool terminal = isatty(2);
+    const std::string head = "quiz: " + what + ": ";
+    if (!terminal) log << head << list.size() << " positions\n" << std::flush;
+    Work stage;
+    std::size_t ended = 0;
+    auto done = [&](std::size_t k, const Analysis::Session& session) {
+      Work& w = work[spots[std::size_t(list[k])].game];
+      for (Work* sum : {&w, &stage})
+        sum->searches += session.searches, sum->cached += session.cached,
+            sum->seconds += session.seconds;
+      if (terminal)
+        std::fprintf(stderr, "\r%s%zu of %zu positions ", head.c_str(), ++ended, list.size());
+    };
+    Analysis::Cache* kept = cache.IsOpen() ? &cache : nullptr;
+    const bool ok = Analysis::RunChains(
+        pool, kept, list.size(),
+        [&](std::size_t k, Analysis::Session& session) {
+          return chain(spots[std::size_t(list[k])], session);
+        },
+        done, reason);
+    if (!ok) return false;
+    std::string line =
+        head + std::to_string(stage.searches) + (stage.searches == 1 ? " search" : " searches");
+    if (stage.cached) line += ", " + std::to_string(stage.cached) + " of them from the cache";
+    line += ", " + Seconds(stage.seconds);
+    if (terminal)
+      std::fprintf(stderr, "\r%s%*s\n", line.c_str(), 20, "");
+    else
+      log << line << "\n";
+    return true;
   }
   const std::map<int, Work>& Done() const { return work; }
   void Stop() { pool.Stop(); }
@@ -257,82 +304,6 @@ bool TakesBack(const Spot& s) {
          pos.IsCapture(m);
 }
 
-// The engine's judgement of the spots, stage by stage; each stage searches only the spots
-// that the stages before have not refused.
-bool Judge(std::vector<Game>& games, std::vector<Spot>& spots, const std::vector<int>& which,
-           int depth, Engine& engine, std::string& reason) {
-  for (int i : which) spots[std::size_t(i)].judged = true;
-  std::vector<Result> results;
-  auto stage = [&](const std::string& what, auto wanted, auto search, auto take) {
-    std::vector<int> list;
-    std::vector<Search> searches;
-    for (int i : which)
-      if (spots[std::size_t(i)].refused.empty() && wanted(spots[std::size_t(i)]))
-        list.push_back(i), searches.push_back(search(spots[std::size_t(i)]));
-    if (!engine.Run(what, searches, GamesOf(spots, list), results, reason)) return false;
-    for (std::size_t k = 0; k < list.size(); ++k) take(spots[std::size_t(list[k])], results[k]);
-    return true;
-  };
-  auto game = [&](const Spot& s) -> const Game& { return games[std::size_t(s.game)]; };
-  auto always = [](const Spot&) { return true; };
-  if (!stage(
-          "every move at a glance (depth 2)", always,
-          [&](const Spot& s) {
-            return Analysis::EveryMove("", Before(game(s), s.ply), Analysis::TemptingDepth);
-          },
-          [](Spot& s, const Result& r) {
-            s.shallow = r;
-            s.refused = Questions::ShallowVerdict(s.before, s.played, r);
-          }))
-    return false;
-  const std::string deep = " (depth " + std::to_string(depth) + ")";
-  auto isBest = [](const Spot& s) { return !s.best.empty() && s.best[0].pv[0] == s.played; };
-  if (!stage(
-          "the engine's best move" + deep, always,
-          [&](const Spot& s) { return At(game(s), s, depth); },
-          [&](Spot& s, const Result& r) {
-            s.best = r;
-            if (r.empty()) s.refused = "the engine found no move";
-            if (isBest(s)) s.answer = r[0];
-          }))
-    return false;
-  if (!stage(
-          "the move played where the engine prefers another" + deep,
-          [&](const Spot& s) { return !isBest(s); },
-          [&](const Spot& s) { return At(game(s), s, depth, {s.played}); },
-          [](Spot& s, const Result& r) {
-            if (!r.empty()) s.answer = r[0];
-            s.refused = r.empty() ? "the engine found no line for it"
-                                  : Questions::AnswerVerdict(s.before, s.best, r[0].score);
-          }))
-    return false;
-  // Whether the answer is forced, and a real decision: the best of the other moves (a
-  // recapture beside the other moves that take back there).
-  auto others = [](const Spot& s) { return Questions::Others(s.before, s.played, s.capturedOn); };
-  auto forcedOrBest = [&](const Spot& s) { return isBest(s) || TakesBack(s); };
-  for (int i : which) {
-    Spot& s = spots[std::size_t(i)];
-    if (s.refused.empty() && others(s).empty())
-      s.refused =
-          Questions::DeepVerdict(s.before, s.played, s.capturedOn, s.shallow, s.answer.score, {});
-  }
-  if (!stage(
-          "the best other move" + deep, forcedOrBest,
-          [&](const Spot& s) { return At(game(s), s, depth, others(s)); },
-          [](Spot& s, const Result& r) {
-            s.decision = Questions::RealDecision(s.answer.score, r);
-            s.refused = Questions::DeepVerdict(s.before, s.played, s.capturedOn, s.shallow,
-                                               s.answer.score, r);
-          }))
-    return false;
-  for (int i : which) {
-    Spot& s = spots[std::size_t(i)];
-    if (s.refused.empty())
-      s.order = Questions::WrongOrder(s.before, s.played, s.best[0].pv[0], s.shallow);
-  }
-  return true;
-}
-
 bool TemptsAtAGlance(const Spot& s, const std::string& move) {
   for (const auto& line : s.shallow)
     if (line.pv[0] == move) return Analysis::Tempting(s.shallow[0].score, line.score);
@@ -363,56 +334,106 @@ std::vector<std::string> ToConfirm(const Spot& s) {
 // At a low depth the quiz's own depth screens: a lower one would tell too little.
 int ScreenDepth(int depth) { return std::max(std::min(depth, 10), depth * 2 / 3); }
 
-// Searches the spots' wrong candidates in rounds, the most tempting moves first, until each
-// spot has its three or no more are worth searching: each round screens a few more moves at
-// the lower depth and confirms at the quiz's depth those that look wrong enough.
-bool SearchWrong(std::vector<Game>& games, std::vector<Spot>& spots, const std::vector<int>& which,
-                 int depth, const std::string& what, Engine& engine, std::string& reason) {
-  std::vector<Result> results;
+// Searches a spot's wrong candidates in rounds, the most tempting moves first, until it has
+// its three or no more are worth searching: each round screens a few more moves at the lower
+// depth and confirms at the quiz's depth those that look wrong enough.
+bool HuntWrong(const Game& g, Spot& s, int depth, Analysis::Session& session) {
   const int screen = ScreenDepth(depth);
-  for (int round = 1; round <= WrongRounds; ++round) {
-    std::vector<int> list;
-    std::vector<Search> searches;
-    for (int i : which) {
-      Spot& s = spots[std::size_t(i)];
-      if (!s.refused.empty() || !Searching(s)) continue;
-      for (std::size_t end = std::min(s.order.size(), s.searched + WrongBatch); s.searched < end;)
-        list.push_back(i),
-            searches.push_back(At(games[std::size_t(s.game)], s, screen, {s.order[s.searched++]}));
+  Result r;
+  for (int round = 1; round <= WrongRounds && s.refused.empty() && !s.parked; ++round) {
+    const std::size_t from = s.screened.size();
+    const std::size_t end = Searching(s) ? std::min(s.order.size(), s.searched + WrongBatch) : 0;
+    while (s.searched < end) {
+      const std::string move = s.order[s.searched++];
+      if (!session.Run(At(g, s, screen, {move}), r)) return false;
+      if (!r.empty()) s.screened.emplace_back(move, r[0]);
     }
-    const std::string tag = ", round " + std::to_string(round) + " (";
-    if (!engine.Run(what + " screened" + tag + "depth " + std::to_string(screen) + ")", searches,
-                    GamesOf(spots, list), results, reason))
-      return false;
-    for (std::size_t k = 0; k < list.size(); ++k)
-      if (!results[k].empty())
-        spots[std::size_t(list[k])].screened.emplace_back(searches[k].only[0], results[k][0]);
-    list.clear(), searches.clear();
-    for (int i : which) {
-      Spot& s = spots[std::size_t(i)];
-      if (!s.refused.empty() || s.parked) continue;
-      for (const auto& move : ToConfirm(s))
-        if (screen < depth)
-          list.push_back(i), searches.push_back(At(games[std::size_t(s.game)], s, depth, {move}));
-        else  // screened at the quiz's depth already
-          for (const auto& [m, line] : s.screened)
-            if (m == move) s.deep.emplace_back(m, line);
-    }
-    if (!engine.Run(what + " confirmed" + tag + "depth " + std::to_string(depth) + ")", searches,
-                    GamesOf(spots, list), results, reason))
-      return false;
-    for (std::size_t k = 0; k < list.size(); ++k) {
-      Spot& s = spots[std::size_t(list[k])];
-      // A move the engine gives no line for is no wrong candidate: it scores as the answer.
-      s.deep.emplace_back(searches[k].only[0],
-                          results[k].empty() ? Line{s.answer.score, {}} : results[k][0]);
-    }
-    for (int i : which) {
-      Spot& s = spots[std::size_t(i)];
-      if (s.refused.empty()) s.wrong = Questions::ChooseWrong(s.answer.score, s.shallow, s.deep);
-    }
+    const auto confirm = ToConfirm(s);
+    for (const auto& move : confirm)
+      if (screen < depth) {
+        if (!session.Run(At(g, s, depth, {move}), r)) return false;
+        // A move the engine gives no line for is no wrong candidate: it scores as the answer.
+        s.deep.emplace_back(move, r.empty() ? Line{s.answer.score, {}} : r[0]);
+      } else {  // screened at the quiz's depth already
+        for (const auto& [m, line] : s.screened)
+          if (m == move) s.deep.emplace_back(m, line);
+      }
+    s.wrong = Questions::ChooseWrong(s.answer.score, s.shallow, s.deep);
+    if (confirm.empty() && s.screened.size() == from && !Searching(s)) break;
   }
   return true;
+}
+
+// The engine's judgement of one spot, step by step in one session, each step only while the
+// ones before have not refused it: every move at a glance, the best move at depth, the move
+// played where the engine prefers another, and the best other move where the answer is the
+// best or takes back.
+bool JudgeSpot(const Game& g, Spot& s, int depth, Analysis::Session& session) {
+  Result r;
+  if (!session.Run(Analysis::EveryMove("", Before(g, s.ply), Analysis::TemptingDepth), r))
+    return false;
+  s.shallow = r;
+  s.refused = Questions::ShallowVerdict(s.before, s.played, r);
+  if (!s.refused.empty()) return true;
+  if (!session.Run(At(g, s, depth), s.best)) return false;
+  if (s.best.empty()) return s.refused = "the engine found no move", true;
+  const bool best = s.best[0].pv[0] == s.played;
+  if (best) {
+    s.answer = s.best[0];
+  } else {
+    if (!session.Run(At(g, s, depth, {s.played}), r)) return false;
+    if (!r.empty()) s.answer = r[0];
+    s.refused = r.empty() ? "the engine found no line for it"
+                          : Questions::AnswerVerdict(s.before, s.best, r[0].score);
+    if (!s.refused.empty()) return true;
+  }
+  // Whether the answer is forced, and a real decision: the best of the other moves (a
+  // recapture beside the other moves that take back there).
+  const auto others = Questions::Others(s.before, s.played, s.capturedOn);
+  r.clear();
+  if (!others.empty() && (best || TakesBack(s))) {
+    if (!session.Run(At(g, s, depth, others), r)) return false;
+    s.decision = Questions::RealDecision(s.answer.score, r);
+  }
+  if (others.empty() || best || TakesBack(s))
+    s.refused =
+        Questions::DeepVerdict(s.before, s.played, s.capturedOn, s.shallow, s.answer.score, r);
+  if (s.refused.empty())
+    s.order = Questions::WrongOrder(s.before, s.played, s.best[0].pv[0], s.shallow);
+  return true;
+}
+
+// The engine's judgement of the spots, each in a session of its own; with `hunt`, their wrong
+// candidates are searched in the same session, helped by what the judgement found.
+bool Judge(std::vector<Game>& games, std::vector<Spot>& spots, const std::vector<int>& which,
+           int depth, Engine& engine, std::string& reason, bool hunt = false) {
+  for (int i : which) spots[std::size_t(i)].judged = true;
+  const std::string what = "moves judged (every move at depth " +
+                           std::to_string(Analysis::TemptingDepth) + ", the best ones at depth " +
+                           std::to_string(depth) + ")" +
+                           (hunt ? " with their wrong candidates (screened at depth " +
+                                       std::to_string(ScreenDepth(depth)) + ", confirmed at " +
+                                       std::to_string(depth) + ")"
+                                 : "");
+  return engine.Chains(
+      what, which, spots,
+      [&](Spot& s, Analysis::Session& session) {
+        const Game& g = games[std::size_t(s.game)];
+        return JudgeSpot(g, s, depth, session) && (!hunt || HuntWrong(g, s, depth, session));
+      },
+      reason);
+}
+
+bool SearchWrong(std::vector<Game>& games, std::vector<Spot>& spots, const std::vector<int>& which,
+                 int depth, const std::string& what, Engine& engine, std::string& reason) {
+  return engine.Chains(
+      what + " (screened at depth " + std::to_string(ScreenDepth(depth)) + ", confirmed at " +
+          std::to_string(depth) + ")",
+      which, spots,
+      [&](Spot& s, Analysis::Session& session) {
+        return HuntWrong(games[std::size_t(s.game)], s, depth, session);
+      },
+      reason);
 }
 
 // How promising a spot is before its wrong candidates are searched: a real decision, and
@@ -678,9 +699,7 @@ bool AnalyseSides(std::vector<Game>& games, const std::vector<std::pair<int, Col
   // are asked together) is set aside before the engine looks at the rest of its game.
   std::vector<int> head, tail;
   for (int i : list) (Early(spots[std::size_t(i)]) ? head : tail).push_back(i);
-  if (!Judge(games, spots, head, s.depth, engine, reason)) return false;
-  if (!SearchWrong(games, spots, head, s.depth, "opening wrong candidates", engine, reason))
-    return false;
+  if (!Judge(games, spots, head, s.depth, engine, reason, true)) return false;
   for (const auto& [g, side] : which) {
     Game& game = games[std::size_t(g)];
     Asked& a = game.sides[side];
