@@ -31,6 +31,10 @@ using Analysis::Search;
 using Chess::Colour;
 
 constexpr int WrongBatch = 4, WrongRounds = 4;
+// Spots searched for wrong candidates beyond the questions wanted, and early spots searched at
+// a time until one makes the first question.
+constexpr int Spare = 2;
+constexpr std::size_t EarlyBatch = 2;
 // Questions are asked where a record of the longest quiz still holds them.
 constexpr int LastPly = MaxRecordLines - 2 * Questions::MaxQuestions - 1;
 
@@ -53,6 +57,10 @@ struct Spot {
   std::vector<Questions::Wrong> wrong;
   Line threat;
   bool judged = false;  // the stages of Judge have run on it
+  bool hunted = false;  // its wrong candidates have been searched
+  // How promising it looks to the judgement at the screening depth, before it is judged at
+  // the quiz's (-1 when refused there): which spots are judged first.
+  double guess = 0;
   // Set aside while its side cannot make a quiz alone; taken up again if both sides' questions
   // are asked together.
   bool parked = false;
@@ -340,6 +348,7 @@ int ScreenDepth(int depth) { return std::max(std::min(depth, 10), depth * 2 / 3)
 bool HuntWrong(const Game& g, Spot& s, int depth, Analysis::Session& session) {
   const int screen = ScreenDepth(depth);
   Result r;
+  s.hunted = true;
   for (int round = 1; round <= WrongRounds && s.refused.empty() && !s.parked; ++round) {
     const std::size_t from = s.screened.size();
     const std::size_t end = Searching(s) ? std::min(s.order.size(), s.searched + WrongBatch) : 0;
@@ -403,23 +412,41 @@ bool JudgeSpot(const Game& g, Spot& s, int depth, Analysis::Session& session) {
   return true;
 }
 
-// The engine's judgement of the spots, each in a session of its own; with `hunt`, their wrong
-// candidates are searched in the same session, helped by what the judgement found.
+// The engine's judgement of the spots, each in a session of its own.
 bool Judge(std::vector<Game>& games, std::vector<Spot>& spots, const std::vector<int>& which,
-           int depth, Engine& engine, std::string& reason, bool hunt = false) {
+           int depth, Engine& engine, std::string& reason) {
   for (int i : which) spots[std::size_t(i)].judged = true;
-  const std::string what = "moves judged (every move at depth " +
-                           std::to_string(Analysis::TemptingDepth) + ", the best ones at depth " +
-                           std::to_string(depth) + ")" +
-                           (hunt ? " with their wrong candidates (screened at depth " +
-                                       std::to_string(ScreenDepth(depth)) + ", confirmed at " +
-                                       std::to_string(depth) + ")"
-                                 : "");
   return engine.Chains(
-      what, which, spots,
+      "moves judged (every move at depth " + std::to_string(Analysis::TemptingDepth) +
+          ", the best ones at depth " + std::to_string(depth) + ")",
+      which, spots,
       [&](Spot& s, Analysis::Session& session) {
-        const Game& g = games[std::size_t(s.game)];
-        return JudgeSpot(g, s, depth, session) && (!hunt || HuntWrong(g, s, depth, session));
+        return JudgeSpot(games[std::size_t(s.game)], s, depth, session);
+      },
+      reason);
+}
+
+// How promising a spot is before its wrong candidates are searched: a real decision, and
+// moves that tempt beside it.
+double Promise(const Spot& s) {
+  int tempting = 0;
+  for (const auto& move : s.order)
+    for (const auto& line : s.shallow)
+      if (line.pv[0] == move) tempting += Analysis::Tempting(s.shallow[0].score, line.score);
+  return 2 * s.decision + std::min(tempting, Questions::Wrongs) / double(Questions::Wrongs);
+}
+
+// A first look at the spots: each judged at the screening depth on a copy, for its guess.
+bool Glance(std::vector<Game>& games, std::vector<Spot>& spots, const std::vector<int>& which,
+            int depth, Engine& engine, std::string& reason) {
+  const int screen = ScreenDepth(depth);
+  return engine.Chains(
+      "moves looked at (depth " + std::to_string(screen) + ")", which, spots,
+      [&](Spot& s, Analysis::Session& session) {
+        Spot look = s;
+        if (!JudgeSpot(games[std::size_t(s.game)], look, screen, session)) return false;
+        s.guess = look.refused.empty() ? Promise(look) : -1;
+        return true;
       },
       reason);
 }
@@ -434,16 +461,6 @@ bool SearchWrong(std::vector<Game>& games, std::vector<Spot>& spots, const std::
         return HuntWrong(games[std::size_t(s.game)], s, depth, session);
       },
       reason);
-}
-
-// How promising a spot is before its wrong candidates are searched: a real decision, and
-// moves that tempt beside it.
-double Promise(const Spot& s) {
-  int tempting = 0;
-  for (const auto& move : s.order)
-    for (const auto& line : s.shallow)
-      if (line.pv[0] == move) tempting += Analysis::Tempting(s.shallow[0].score, line.score);
-  return 2 * s.decision + std::min(tempting, Questions::Wrongs) / double(Questions::Wrongs);
 }
 
 // The question at a good spot: the answer's score decides how tempting each wrong move is.
@@ -676,10 +693,108 @@ std::string NoEarlyQuestion(Colour side) {
          " makes a question, and the first must come while the list shows the opening";
 }
 
-// Analyses the side of each game listed and chooses its questions. The wrong candidates,
-// most of the engine's work, are searched first at the most promising spots of a game,
-// enough of them spread through it, and at the others only when those do not make enough
-// questions.
+// Searches the wrong candidates of the early spots of each side listed, the most promising
+// first, a few at a time, until the side has a question early enough for the list to show the
+// opening (or, asked `together` with its opponent, either side has) or no early spot is left.
+bool HuntEarly(std::vector<Game>& games, std::vector<Spot>& spots,
+               const std::vector<std::pair<int, Colour>>& which, int depth, Engine& engine,
+               std::string& reason, bool together) {
+  for (;;) {
+    std::vector<int> list;
+    for (const auto& [g, side] : which) {
+      const Game& game = games[std::size_t(g)];
+      if (HasEarly(game.sides[side], spots) || (together && HasEarly(game.sides[side ^ 1], spots)))
+        continue;
+      std::vector<int> open;
+      for (int i : game.sides[side].spots) {
+        const Spot& sp = spots[std::size_t(i)];
+        if (Early(sp) && sp.refused.empty() && !sp.parked && !sp.hunted) open.push_back(i);
+      }
+      std::stable_sort(open.begin(), open.end(), [&](int a, int b) {
+        return Promise(spots[std::size_t(a)]) > Promise(spots[std::size_t(b)]);
+      });
+      if (open.size() > EarlyBatch) open.resize(EarlyBatch);
+      list.insert(list.end(), open.begin(), open.end());
+    }
+    if (list.empty()) return true;
+    std::sort(list.begin(), list.end());
+    if (!SearchWrong(games, spots, list, depth, "opening wrong candidates", engine, reason))
+      return false;
+  }
+}
+
+// Judges the spots of each side listed and searches their wrong candidates a wave at a time,
+// the most promising spread through the game first, until the side has the questions wanted
+// or no spot is left: a side is given up only once all of its spots are known, so that why it
+// makes no quiz does not depend on how many questions were wanted. Spots not judged yet are
+// ranked by their guess.
+bool SearchInWaves(std::vector<Game>& games, std::vector<Spot>& spots,
+                   const std::vector<std::pair<int, Colour>>& which, const QuizSettings& s,
+                   Engine& engine, std::string& reason) {
+  for (int wave = 1;; ++wave) {
+    std::vector<int> judge, hunt;
+    for (const auto& [g, side] : which) {
+      Asked& a = games[std::size_t(g)].sides[side];
+      if (!a.why.empty()) continue;
+      int good = 0;
+      std::vector<int> open, unjudged;
+      for (int i : a.spots) {
+        const Spot& o = spots[std::size_t(i)];
+        if (o.parked) continue;
+        good += o.Good();
+        if (!o.judged)
+          unjudged.push_back(i);
+        else if (o.refused.empty())
+          open.push_back(i);
+      }
+      if (good >= s.questions) continue;
+      // Too few moves can be asked, whatever their wrong candidates: the side is given up,
+      // once all of them are judged.
+      if (int(open.size() + unjudged.size()) < Questions::MinQuestions) {
+        judge.insert(judge.end(), unjudged.begin(), unjudged.end());
+        if (!unjudged.empty()) continue;
+        a.why = "only " + std::to_string(open.size()) + " of its moves for " + SideName(side) +
+                " could be asked: 50 points in digits of 1 to 9 need at least six";
+        for (int i : open) spots[std::size_t(i)].parked = true;
+        continue;
+      }
+      // The first wave spreads its spots from the opening over the spots searched already;
+      // the later ones over those left.
+      std::vector<Questions::Choice> choices;
+      std::vector<int> of;
+      for (int i : a.spots) {
+        const Spot& o = spots[std::size_t(i)];
+        if (o.parked || (o.judged && !o.refused.empty()) || (wave > 1 && o.hunted)) continue;
+        choices.push_back({o.ply, o.judged ? Promise(o) : o.guess});
+        of.push_back(i);
+      }
+      const int wanted = s.questions + Spare - (wave == 1 ? 0 : good);
+      for (int ply : Questions::Spread(choices, wanted, wave == 1 ? FirstQuestionBy - 1 : LastPly))
+        for (int i : of)
+          if (spots[std::size_t(i)].ply == ply && !spots[std::size_t(i)].hunted) {
+            if (!spots[std::size_t(i)].judged) judge.push_back(i);
+            hunt.push_back(i);
+          }
+    }
+    if (judge.empty() && hunt.empty() && wave > 1) return true;
+    std::sort(judge.begin(), judge.end());
+    if (!Judge(games, spots, judge, s.depth, engine, reason)) return false;
+    std::vector<int> open;
+    for (int i : hunt)
+      if (spots[std::size_t(i)].refused.empty()) open.push_back(i);
+    std::sort(open.begin(), open.end());
+    if (!SearchWrong(games, spots, open, s.depth,
+                     wave == 1 ? "wrong candidates"
+                               : "more wrong candidates, wave " + std::to_string(wave - 1),
+                     engine, reason))
+      return false;
+  }
+}
+
+// Analyses the side of each game listed and chooses its questions. The engine's work at depth
+// is done first where it can choose the most: the early spots until one makes the first
+// question, then the most promising of the rest, enough of them spread through the game, and
+// the others only while those do not make enough questions.
 bool AnalyseSides(std::vector<Game>& games, const std::vector<std::pair<int, Colour>>& which,
                   std::vector<Spot>& spots, const QuizSettings& s, Engine& engine,
                   std::string& reason, bool together = false) {
@@ -699,7 +814,8 @@ bool AnalyseSides(std::vector<Game>& games, const std::vector<std::pair<int, Col
   // are asked together) is set aside before the engine looks at the rest of its game.
   std::vector<int> head, tail;
   for (int i : list) (Early(spots[std::size_t(i)]) ? head : tail).push_back(i);
-  if (!Judge(games, spots, head, s.depth, engine, reason, true)) return false;
+  if (!Judge(games, spots, head, s.depth, engine, reason)) return false;
+  if (!HuntEarly(games, spots, which, s.depth, engine, reason, together)) return false;
   for (const auto& [g, side] : which) {
     Game& game = games[std::size_t(g)];
     Asked& a = game.sides[side];
@@ -710,58 +826,19 @@ bool AnalyseSides(std::vector<Game>& games, const std::vector<std::pair<int, Col
   std::vector<int> later;
   for (int i : tail)
     if (!spots[std::size_t(i)].parked) later.push_back(i);
-  if (!Judge(games, spots, later, s.depth, engine, reason)) return false;
-  const int enough = std::max(2 * s.questions, s.questions + 6);
-  std::vector<int> first, rest;
-  for (const auto& [g, side] : which) {
-    std::vector<Questions::Choice> choices;
+  if (together) {  // the last try for the game: every spot of both sides searched
+    if (!Judge(games, spots, later, s.depth, engine, reason)) return false;
     std::vector<int> open;
-    for (int i : games[std::size_t(g)].sides[side].spots)
-      if (spots[std::size_t(i)].refused.empty() && !spots[std::size_t(i)].parked)
-        open.push_back(i),
-            choices.push_back({spots[std::size_t(i)].ply, Promise(spots[std::size_t(i)])});
-    Asked& a = games[std::size_t(g)].sides[side];
-    if (!a.why.empty()) continue;
-    if (together) {  // the last try for the game: every spot of both sides searched
-      first.insert(first.end(), open.begin(), open.end());
-      continue;
-    }
-    // Too few, or none early enough: the side makes no quiz alone whatever its wrong
-    // candidates.
-    const auto picked = Questions::Spread(choices, enough, FirstQuestionBy - 1);
-    if (int(open.size()) < Questions::MinQuestions || picked.empty()) {
-      a.why = picked.empty() && !open.empty()
-                  ? TooLate(spots[std::size_t(open[0])], side)
-                  : "only " + std::to_string(open.size()) + " of its moves for " + SideName(side) +
-                        " could be asked: 50 points in digits of 1 to 9 need at least six";
-      for (int i : open) spots[std::size_t(i)].parked = true;
-      continue;
-    }
-    for (int i : open)
-      (std::count(picked.begin(), picked.end(), spots[std::size_t(i)].ply) ? first : rest)
-          .push_back(i);
-  }
-  if (!SearchWrong(games, spots, first, s.depth, "wrong candidates", engine, reason)) return false;
-  // Where the first spots make too few questions, or none early enough, the others are
-  // searched too: a side is given up only once all of its spots are known, so that why it
-  // makes no quiz does not depend on how many questions were wanted.
-  std::vector<int> more;
-  for (const auto& [g, side] : which) {
-    const auto& own = games[std::size_t(g)].sides[side].spots;
-    int good = 0;
-    bool early = false;
-    for (int j : own) {
-      const Spot& o = spots[std::size_t(j)];
-      good += o.Good();
-      early = early || (o.Good() && o.ply <= FirstQuestionBy - 1);
-    }
-    if (good >= s.questions && early) continue;
-    for (int j : own)
-      if (spots[std::size_t(j)].refused.empty() && std::count(rest.begin(), rest.end(), j))
-        more.push_back(j);
-  }
-  if (!SearchWrong(games, spots, more, s.depth, "more wrong candidates", engine, reason))
+    for (const auto& [g, side] : which)
+      for (int i : games[std::size_t(g)].sides[side].spots)
+        if (const Spot& o = spots[std::size_t(i)];
+            o.refused.empty() && !o.parked && games[std::size_t(g)].sides[side].why.empty())
+          open.push_back(i);
+    if (!SearchWrong(games, spots, open, s.depth, "wrong candidates", engine, reason)) return false;
+  } else if (!Glance(games, spots, later, s.depth, engine, reason) ||
+             !SearchInWaves(games, spots, which, s, engine, reason)) {
     return false;
+  }
   for (const auto& [g, side] : which)
     Choose(games[std::size_t(g)].sides[side], side, spots, s.questions);
   return true;
