@@ -87,17 +87,19 @@ bool Cache::Open(const std::string& file, const Pool& pool, std::string& reason)
   return true;
 }
 
-bool Cache::Find(const std::string& key, Result& result) const {
+bool Cache::Find(const std::string& key, Result& result, bool* here) const {
   const std::lock_guard<std::mutex> hold(lock);
   const auto found = known.find(key);
   if (found == known.end()) return false;
   result = found->second;
+  if (here) *here = keptHere.count(key) != 0;
   return true;
 }
 
 void Cache::Keep(const std::string& key, const Result& result) {
   const std::lock_guard<std::mutex> hold(lock);
   known[key] = result;
+  keptHere.insert(key);
   std::string ignored;
   AppendToFile(path, key + " " + Write(result) + "\n", ignored);
 }
@@ -147,12 +149,13 @@ namespace Author::Analysis {
 bool Session::Run(const Search& search, Result& result) {
   const std::string key = cache ? cache->Key(search, chain) : "";
   chain = key;
-  ++searches;
-  if (cache && cache->Find(key, result)) {
-    ++cached;
+  bool here = false;
+  if (cache && cache->Find(key, result, &here)) {
+    searches += !here, cached += !here;
     skipped.push_back(search);
     return true;
   }
+  ++searches;
   const auto start = std::chrono::steady_clock::now();
   bool ok = true;
   Result ignored;

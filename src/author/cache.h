@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "author/analysis.h"
@@ -13,9 +14,11 @@ namespace Author::Analysis {
 
 // A search's result is found by everything it depends on: the engine and its hash size, the
 // position and the moves that lead to it, the depth, the number of lines and the moves
-// searched, and for an engine player its nodes, rating and answer number. Every search starts
-// with a cleared hash, so a kept result is the one the engine would give again; an engine
-// player draws its move at random, so its kept answer is the sample the next run reads back.
+// searched, and for an engine player its nodes, rating and answer number; for a search of a
+// session (below), the searches before it too. A search starts from a cleared hash, or from
+// the hash the searches before it in its session leave, so a kept result is the one the
+// engine would give again; an engine player draws its move at random, so its kept answer is
+// the sample the next run reads back.
 class Cache {
  public:
   // Reads the results the file keeps for the pool's engine and hash (a missing file keeps
@@ -28,13 +31,15 @@ class Cache {
   // The key of a search run after the searches of a session whose key is `after` (the key of
   // the last of them), or after a new game when `after` is "".
   std::string Key(const Search& search, const std::string& after = "") const;
-  // The same, by key; safe to call from several threads at once.
-  bool Find(const std::string& key, Result& result) const;
+  // The same, by key; safe to call from several threads at once. `here`, when given, tells
+  // whether the result was kept by this run rather than read from the file.
+  bool Find(const std::string& key, Result& result, bool* here = nullptr) const;
   void Keep(const std::string& key, const Result& result);
 
  private:
   std::string path, engine;
   std::unordered_map<std::string, Result> known;
+  std::unordered_set<std::string> keptHere;
   mutable std::mutex lock;
 };
 
@@ -49,8 +54,10 @@ class Session {
   Session(Child& engine, Cache* cache) : engine(engine), cache(cache) {}
   // Runs the search, or takes it from the cache; false when the engine stops answering.
   bool Run(const Search& search, Result& result);
-  int searches = 0, cached = 0;  // the searches asked, and those the cache answered
-  double seconds = 0;            // the engine's time, the skipped searches run again included
+  // The searches asked (but those this run made before, in another session), and those the
+  // cache file answered.
+  int searches = 0, cached = 0;
+  double seconds = 0;  // the engine's time, the skipped searches run again included
 
  private:
   Child& engine;

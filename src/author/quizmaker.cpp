@@ -678,13 +678,15 @@ std::vector<Game> ReadGames(const std::string& pgn, const QuizSettings& s, std::
   return games;
 }
 
-// A spot by the last ply the first question may ask.
-bool Early(const Spot& s) { return s.ply <= FirstQuestionBy - 1; }
+// A good spot of the side whose question stands on the record by line `by`.
+bool GoodBy(const Asked& a, const std::vector<Spot>& spots, int by) {
+  return std::any_of(a.spots.begin(), a.spots.end(), [&](int i) {
+    return spots[std::size_t(i)].ply <= by - 1 && spots[std::size_t(i)].Good();
+  });
+}
 
 bool HasEarly(const Asked& a, const std::vector<Spot>& spots) {
-  return std::any_of(a.spots.begin(), a.spots.end(), [&](int i) {
-    return Early(spots[std::size_t(i)]) && spots[std::size_t(i)].Good();
-  });
+  return GoodBy(a, spots, FirstQuestionBy);
 }
 
 std::string NoEarlyQuestion(Colour side) {
@@ -693,32 +695,51 @@ std::string NoEarlyQuestion(Colour side) {
          " makes a question, and the first must come while the list shows the opening";
 }
 
-// Searches the wrong candidates of the early spots of each side listed, the most promising
-// first, a few at a time, until the side has a question early enough for the list to show the
-// opening (or, asked `together` with its opponent, either side has) or no early spot is left.
+// The rank of a spot among those whose wrong candidates are yet to be searched: its promise
+// once judged at depth, else its guess.
+double Rank(const Spot& s) { return s.judged ? Promise(s) : s.guess; }
+
+// Judges the early spots of each side listed and searches their wrong candidates, the most
+// promising first, a few at a time, until the side has a question early enough for the list
+// to show the opening on either page (or, asked `together` with its opponent, either side
+// has) or no early spot is left.
 bool HuntEarly(std::vector<Game>& games, std::vector<Spot>& spots,
                const std::vector<std::pair<int, Colour>>& which, int depth, Engine& engine,
                std::string& reason, bool together) {
   for (;;) {
-    std::vector<int> list;
+    std::vector<int> judge, hunt;
     for (const auto& [g, side] : which) {
       const Game& game = games[std::size_t(g)];
-      if (HasEarly(game.sides[side], spots) || (together && HasEarly(game.sides[side ^ 1], spots)))
-        continue;
+      auto found = [&](int by) {
+        return GoodBy(game.sides[side], spots, by) ||
+               (together && GoodBy(game.sides[side ^ 1], spots, by));
+      };
+      // The second page shows less of the opening: a question by its line is looked for
+      // once one by the first page's is found.
+      const int by = found(FirstQuestionBy) ? OlympiadFirstQuestionBy : FirstQuestionBy;
+      if (found(by)) continue;
       std::vector<int> open;
       for (int i : game.sides[side].spots) {
         const Spot& sp = spots[std::size_t(i)];
-        if (Early(sp) && sp.refused.empty() && !sp.parked && !sp.hunted) open.push_back(i);
+        if (sp.ply <= by - 1 && sp.refused.empty() && !sp.parked && !sp.hunted) open.push_back(i);
       }
       std::stable_sort(open.begin(), open.end(), [&](int a, int b) {
-        return Promise(spots[std::size_t(a)]) > Promise(spots[std::size_t(b)]);
+        return Rank(spots[std::size_t(a)]) > Rank(spots[std::size_t(b)]);
       });
       if (open.size() > EarlyBatch) open.resize(EarlyBatch);
-      list.insert(list.end(), open.begin(), open.end());
+      for (int i : open) {
+        if (!spots[std::size_t(i)].judged) judge.push_back(i);
+        hunt.push_back(i);
+      }
     }
-    if (list.empty()) return true;
-    std::sort(list.begin(), list.end());
-    if (!SearchWrong(games, spots, list, depth, "opening wrong candidates", engine, reason))
+    if (hunt.empty()) return true;
+    std::sort(judge.begin(), judge.end());
+    if (!Judge(games, spots, judge, depth, engine, reason)) return false;
+    std::vector<int> open;
+    for (int i : hunt)
+      if (spots[std::size_t(i)].refused.empty()) open.push_back(i);
+    std::sort(open.begin(), open.end());
+    if (!SearchWrong(games, spots, open, depth, "opening wrong candidates", engine, reason))
       return false;
   }
 }
@@ -765,7 +786,7 @@ bool SearchInWaves(std::vector<Game>& games, std::vector<Spot>& spots,
       for (int i : a.spots) {
         const Spot& o = spots[std::size_t(i)];
         if (o.parked || (o.judged && !o.refused.empty()) || (wave > 1 && o.hunted)) continue;
-        choices.push_back({o.ply, o.judged ? Promise(o) : o.guess});
+        choices.push_back({o.ply, Rank(o)});
         of.push_back(i);
       }
       const int wanted = s.questions + Spare - (wave == 1 ? 0 : good);
@@ -809,12 +830,14 @@ bool AnalyseSides(std::vector<Game>& games, const std::vector<std::pair<int, Col
       if (!sp.judged) list.push_back(i);
     }
   }
-  // The first question must come while the list shows the opening: the early spots are judged
-  // first, and a side none of whose early moves makes a question (nor its opponent's, when both
-  // are asked together) is set aside before the engine looks at the rest of its game.
-  std::vector<int> head, tail;
-  for (int i : list) (Early(spots[std::size_t(i)]) ? head : tail).push_back(i);
-  if (!Judge(games, spots, head, s.depth, engine, reason)) return false;
+  // The first question must come while the list shows the opening: after a look at every
+  // spot, the early ones are judged first, and a side none of whose early moves makes a
+  // question (nor its opponent's, when both are asked together) is set aside before the
+  // engine looks deeper at the rest of its game.
+  std::vector<int> look;
+  for (int i : list)
+    if (!spots[std::size_t(i)].parked) look.push_back(i);
+  if (!Glance(games, spots, look, s.depth, engine, reason)) return false;
   if (!HuntEarly(games, spots, which, s.depth, engine, reason, together)) return false;
   for (const auto& [g, side] : which) {
     Game& game = games[std::size_t(g)];
@@ -823,10 +846,10 @@ bool AnalyseSides(std::vector<Game>& games, const std::vector<std::pair<int, Col
     a.why = NoEarlyQuestion(side);
     for (int i : a.spots) spots[std::size_t(i)].parked = true;
   }
-  std::vector<int> later;
-  for (int i : tail)
-    if (!spots[std::size_t(i)].parked) later.push_back(i);
   if (together) {  // the last try for the game: every spot of both sides searched
+    std::vector<int> later;
+    for (int i : list)
+      if (!spots[std::size_t(i)].parked && !spots[std::size_t(i)].judged) later.push_back(i);
     if (!Judge(games, spots, later, s.depth, engine, reason)) return false;
     std::vector<int> open;
     for (const auto& [g, side] : which)
@@ -835,8 +858,7 @@ bool AnalyseSides(std::vector<Game>& games, const std::vector<std::pair<int, Col
             o.refused.empty() && !o.parked && games[std::size_t(g)].sides[side].why.empty())
           open.push_back(i);
     if (!SearchWrong(games, spots, open, s.depth, "wrong candidates", engine, reason)) return false;
-  } else if (!Glance(games, spots, later, s.depth, engine, reason) ||
-             !SearchInWaves(games, spots, which, s, engine, reason)) {
+  } else if (!SearchInWaves(games, spots, which, s, engine, reason)) {
     return false;
   }
   for (const auto& [g, side] : which)

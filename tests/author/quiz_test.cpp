@@ -55,7 +55,7 @@ TEST(Quiz, MakesAFolderCheckPassesAndTellsWhyGamesAreLeftOut) {
   // Made again with other settings: what was searched before comes from the cache.
   const auto again = Quiz("--questions 7 --out quiz " + pgn, scratch);
   ASSERT_EQ(again.status, 0) << again.err;
-  const std::regex all("every move at a glance \\(depth 2\\): (\\d+) searches, (\\d+) of them");
+  const std::regex all("moves looked at \\(depth 6\\): (\\d+) searches, (\\d+) of them");
   std::smatch m;
   ASSERT_TRUE(std::regex_search(again.err, m, all)) << again.err;
   EXPECT_EQ(m[1], m[2]);
@@ -92,10 +92,10 @@ TEST(Quiz, WritesTheSameFolderWhateverTheEnginesAndTheCache) {
   int line = 0;
   for (const auto& l : AuthorTest::Lines(kept, "\n"))
     if (++line % 2) half += l + "\n";
-  std::filesystem::create_directories(scratch / "half" / "quorvellan");
-  AuthorTest::Write(scratch / "half" / "quorvellan" / "analysis.txt", half);
+  std::filesystem::create_directories(scratch / "halfcache" / "quorvellan");
+  AuthorTest::Write(scratch / "halfcache" / "quorvellan" / "analysis.txt", half);
   quiz("2", "cold1", "warm");
-  quiz("1", "half", "half");
+  quiz("1", "halfcache", "half");
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(scratch / "quiz1"))
     names.push_back(entry.path().filename().string());
