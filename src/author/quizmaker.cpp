@@ -699,6 +699,20 @@ std::string NoEarlyQuestion(Colour side) {
 // once judged at depth, else its guess.
 double Rank(const Spot& s) { return s.judged ? Promise(s) : s.guess; }
 
+// Judges the spots of `judge` at depth, then searches the wrong candidates of those of `hunt`
+// that are not refused.
+bool JudgeAndHunt(std::vector<Game>& games, std::vector<Spot>& spots, std::vector<int> judge,
+                  const std::vector<int>& hunt, int depth, const std::string& what, Engine& engine,
+                  std::string& reason) {
+  std::sort(judge.begin(), judge.end());
+  if (!Judge(games, spots, judge, depth, engine, reason)) return false;
+  std::vector<int> open;
+  for (int i : hunt)
+    if (spots[std::size_t(i)].refused.empty()) open.push_back(i);
+  std::sort(open.begin(), open.end());
+  return SearchWrong(games, spots, open, depth, what, engine, reason);
+}
+
 // Judges the early spots of each side listed and searches their wrong candidates, the most
 // promising first, a few at a time, until the side has a question early enough for the list
 // to show the opening on either page (or, asked `together` with its opponent, either side
@@ -733,13 +747,7 @@ bool HuntEarly(std::vector<Game>& games, std::vector<Spot>& spots,
       }
     }
     if (hunt.empty()) return true;
-    std::sort(judge.begin(), judge.end());
-    if (!Judge(games, spots, judge, depth, engine, reason)) return false;
-    std::vector<int> open;
-    for (int i : hunt)
-      if (spots[std::size_t(i)].refused.empty()) open.push_back(i);
-    std::sort(open.begin(), open.end());
-    if (!SearchWrong(games, spots, open, depth, "opening wrong candidates", engine, reason))
+    if (!JudgeAndHunt(games, spots, judge, hunt, depth, "opening wrong candidates", engine, reason))
       return false;
   }
 }
@@ -748,18 +756,32 @@ bool HuntEarly(std::vector<Game>& games, std::vector<Spot>& spots,
 // the most promising spread through the game first, until the side has the questions wanted
 // or no spot is left: a side is given up only once all of its spots are known, so that why it
 // makes no quiz does not depend on how many questions were wanted. Spots not judged yet are
-// ranked by their guess.
+// ranked by their guess; asked `together`, the two sides of a game make their questions as one.
 bool SearchInWaves(std::vector<Game>& games, std::vector<Spot>& spots,
                    const std::vector<std::pair<int, Colour>>& which, const QuizSettings& s,
-                   Engine& engine, std::string& reason) {
+                   Engine& engine, std::string& reason, bool together) {
   for (int wave = 1;; ++wave) {
     std::vector<int> judge, hunt;
-    for (const auto& [g, side] : which) {
-      Asked& a = games[std::size_t(g)].sides[side];
+    for (std::size_t k = 0; k < which.size(); ++k) {
+      const auto& [g, side] = which[k];
+      Game& game = games[std::size_t(g)];
+      Asked& a = game.sides[side];
       if (!a.why.empty()) continue;
+      // Asked together, the two sides of a game make their questions as one.
+      std::vector<int> own = a.spots;
+      if (together) {
+        if (std::any_of(which.begin(), which.begin() + long(k),
+                        [&](const auto& w) { return w.first == g; }))
+          continue;
+        const auto& other = game.sides[side ^ 1].spots;
+        own.insert(own.end(), other.begin(), other.end());
+        std::sort(own.begin(), own.end(), [&](int x, int y) {
+          return spots[std::size_t(x)].ply < spots[std::size_t(y)].ply;
+        });
+      }
       int good = 0;
       std::vector<int> open, unjudged;
-      for (int i : a.spots) {
+      for (int i : own) {
         const Spot& o = spots[std::size_t(i)];
         if (o.parked) continue;
         good += o.Good();
@@ -771,7 +793,7 @@ bool SearchInWaves(std::vector<Game>& games, std::vector<Spot>& spots,
       if (good >= s.questions) continue;
       // Too few moves can be asked, whatever their wrong candidates: the side is given up,
       // once all of them are judged.
-      if (int(open.size() + unjudged.size()) < Questions::MinQuestions) {
+      if (!together && int(open.size() + unjudged.size()) < Questions::MinQuestions) {
         judge.insert(judge.end(), unjudged.begin(), unjudged.end());
         if (!unjudged.empty()) continue;
         a.why = "only " + std::to_string(open.size()) + " of its moves for " + SideName(side) +
@@ -783,7 +805,7 @@ bool SearchInWaves(std::vector<Game>& games, std::vector<Spot>& spots,
       // the later ones over those left.
       std::vector<Questions::Choice> choices;
       std::vector<int> of;
-      for (int i : a.spots) {
+      for (int i : own) {
         const Spot& o = spots[std::size_t(i)];
         if (o.parked || (o.judged && !o.refused.empty()) || (wave > 1 && o.hunted)) continue;
         choices.push_back({o.ply, Rank(o)});
@@ -798,16 +820,10 @@ bool SearchInWaves(std::vector<Game>& games, std::vector<Spot>& spots,
           }
     }
     if (judge.empty() && hunt.empty() && wave > 1) return true;
-    std::sort(judge.begin(), judge.end());
-    if (!Judge(games, spots, judge, s.depth, engine, reason)) return false;
-    std::vector<int> open;
-    for (int i : hunt)
-      if (spots[std::size_t(i)].refused.empty()) open.push_back(i);
-    std::sort(open.begin(), open.end());
-    if (!SearchWrong(games, spots, open, s.depth,
-                     wave == 1 ? "wrong candidates"
-                               : "more wrong candidates, wave " + std::to_string(wave - 1),
-                     engine, reason))
+    if (!JudgeAndHunt(games, spots, judge, hunt, s.depth,
+                      wave == 1 ? "wrong candidates"
+                                : "more wrong candidates, wave " + std::to_string(wave - 1),
+                      engine, reason))
       return false;
   }
 }
@@ -846,21 +862,7 @@ bool AnalyseSides(std::vector<Game>& games, const std::vector<std::pair<int, Col
     a.why = NoEarlyQuestion(side);
     for (int i : a.spots) spots[std::size_t(i)].parked = true;
   }
-  if (together) {  // the last try for the game: every spot of both sides searched
-    std::vector<int> later;
-    for (int i : list)
-      if (!spots[std::size_t(i)].parked && !spots[std::size_t(i)].judged) later.push_back(i);
-    if (!Judge(games, spots, later, s.depth, engine, reason)) return false;
-    std::vector<int> open;
-    for (const auto& [g, side] : which)
-      for (int i : games[std::size_t(g)].sides[side].spots)
-        if (const Spot& o = spots[std::size_t(i)];
-            o.refused.empty() && !o.parked && games[std::size_t(g)].sides[side].why.empty())
-          open.push_back(i);
-    if (!SearchWrong(games, spots, open, s.depth, "wrong candidates", engine, reason)) return false;
-  } else if (!SearchInWaves(games, spots, which, s, engine, reason)) {
-    return false;
-  }
+  if (!SearchInWaves(games, spots, which, s, engine, reason, together)) return false;
   for (const auto& [g, side] : which)
     Choose(games[std::size_t(g)].sides[side], side, spots, s.questions);
   return true;
