@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
-#include <utility>
 
 #include "author/system.h"
 
@@ -55,7 +54,7 @@ bool Read(const std::string& text, Result& result) {
 
 }  // namespace
 
-std::string Cache::Key(const Search& s, const std::string& after) const {
+std::string Cache::Key(const Search& s) const {
   std::string text = engine + "|" + s.fen + "|";
   for (const auto& m : s.moves) text += m + " ";
   text += "|" + std::to_string(s.depth) + "|" + std::to_string(s.lines) + "|";
@@ -63,8 +62,7 @@ std::string Cache::Key(const Search& s, const std::string& after) const {
   if (s.nodes || s.elo)
     text += "|nodes " + std::to_string(s.nodes) + "|elo " + std::to_string(s.elo) + "|answer " +
             std::to_string(s.answer);
-  // A search after others of its session: the same description after the key of the last.
-  return Hash(after.empty() ? text : "after " + after + "|" + text);
+  return Hash(text);
 }
 
 bool Cache::Open(const std::string& file, const Pool& pool, std::string& reason) {
@@ -92,14 +90,15 @@ bool Cache::Find(const std::string& key, Result& result, bool* here) const {
   const auto found = known.find(key);
   if (found == known.end()) return false;
   result = found->second;
-  if (here) *here = keptHere.count(key) != 0;
+  const bool before = !asked.insert(key).second;
+  if (here) *here = before;
   return true;
 }
 
 void Cache::Keep(const std::string& key, const Result& result) {
   const std::lock_guard<std::mutex> hold(lock);
   known[key] = result;
-  keptHere.insert(key);
+  asked.insert(key);
   std::string ignored;
   AppendToFile(path, key + " " + Write(result) + "\n", ignored);
 }
@@ -147,21 +146,15 @@ bool RunCached(Pool& pool, Cache* cache, const std::vector<Search>& searches,
 namespace Author::Analysis {
 
 bool Session::Run(const Search& search, Result& result) {
-  const std::string key = cache ? cache->Key(search, chain) : "";
-  chain = key;
+  const std::string key = cache ? cache->Key(search) : "";
   bool here = false;
   if (cache && cache->Find(key, result, &here)) {
     searches += !here, cached += !here;
-    skipped.push_back(search);
     return true;
   }
   ++searches;
   const auto start = std::chrono::steady_clock::now();
-  bool ok = true;
-  Result ignored;
-  for (const Search& s : skipped) ok = ok && RunOn(engine, s, ignored, !std::exchange(begun, true));
-  skipped.clear();
-  ok = ok && RunOn(engine, search, result, !std::exchange(begun, true));
+  const bool ok = RunOn(engine, search, result, true);
   seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (ok && cache) cache->Keep(key, result);
   return ok;

@@ -14,11 +14,9 @@ namespace Author::Analysis {
 
 // A search's result is found by everything it depends on: the engine and its hash size, the
 // position and the moves that lead to it, the depth, the number of lines and the moves
-// searched, and for an engine player its nodes, rating and answer number; for a search of a
-// session (below), the searches before it too. A search starts from a cleared hash, or from
-// the hash the searches before it in its session leave, so a kept result is the one the
-// engine would give again; an engine player draws its move at random, so its kept answer is
-// the sample the next run reads back.
+// searched, and for an engine player its nodes, rating and answer number. Every search starts
+// with a cleared hash, so a kept result is the one the engine would give again; an engine
+// player draws its move at random, so its kept answer is the sample the next run reads back.
 class Cache {
  public:
   // Reads the results the file keeps for the pool's engine and hash (a missing file keeps
@@ -28,43 +26,36 @@ class Cache {
   // Keeps the result, in memory and at the end of the file.
   void Keep(const Search& search, const Result& result) { Keep(Key(search), result); }
   bool IsOpen() const { return !path.empty(); }
-  // The key of a search run after the searches of a session whose key is `after` (the key of
-  // the last of them), or after a new game when `after` is "".
-  std::string Key(const Search& search, const std::string& after = "") const;
+  std::string Key(const Search& search) const;
   // The same, by key; safe to call from several threads at once. `here`, when given, tells
-  // whether the result was kept by this run rather than read from the file.
+  // whether this run has asked for or kept the result before.
   bool Find(const std::string& key, Result& result, bool* here = nullptr) const;
   void Keep(const std::string& key, const Result& result);
 
  private:
   std::string path, engine;
   std::unordered_map<std::string, Result> known;
-  std::unordered_set<std::string> keptHere;
+  mutable std::unordered_set<std::string> asked;
   mutable std::mutex lock;
 };
 
-// Searches of one position run one after another on one engine after a new game, its hash
-// kept between them, so that each is helped by what the ones before it found. A search's
-// result then depends on the searches before it, so its key in the cache names them too. A
-// search the cache holds is not run; when a later one is missing, the skipped ones are run
-// again first, so that the engine's hash is the one they leave and the result is the one a
-// run from an empty cache finds.
+// Searches of one position run one after another on one engine, each as the next decides,
+// each from a cleared hash, so that its result depends only on the search and the hash size.
+// (Keeping the hash between them was measured to save little, and made the results differ
+// from those of the same searches run alone, as review runs them.)
 class Session {
  public:
   Session(Child& engine, Cache* cache) : engine(engine), cache(cache) {}
   // Runs the search, or takes it from the cache; false when the engine stops answering.
   bool Run(const Search& search, Result& result);
-  // The searches asked (but those this run made before, in another session), and those the
+  // The searches asked (but those this run asked before, in another session), and those the
   // cache file answered.
   int searches = 0, cached = 0;
-  double seconds = 0;  // the engine's time, the skipped searches run again included
+  double seconds = 0;  // the engine's time
 
  private:
   Child& engine;
   Cache* cache;
-  std::string chain;  // the key of the last search asked
-  std::vector<Search> skipped;
-  bool begun = false;
 };
 
 // Runs chain(i, session) for each i below `count`, each in a session of its own on one of the

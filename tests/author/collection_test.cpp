@@ -281,11 +281,10 @@ TEST(Cache, KeepsResultsForTheSameSearchOfTheSameEngine) {
   EXPECT_FALSE(cache.Find(other, found));
 }
 
-// The searches of a session share the engine's hash, so each result depends on the ones
-// before it: the engine here scores a search by how many it has made since its new game. A
-// session gives the same results whatever the cache holds: a search the cache lacks is run
-// after the skipped ones before it are run again, and a search kept after others is not taken
-// for the same search at the start of a session.
+// The engine here scores a search by how many it has made since its last new game, as if its
+// hash changed what it finds. A session's searches each start from a new game, so each
+// result is the one the search gives alone, whatever the session ran before it and whatever
+// the cache holds of them.
 TEST(Cache, SessionsGiveTheSameResultsWhateverTheCacheHolds) {
   const AuthorTest::ScratchFolder scratch;
   std::string reason;
@@ -313,7 +312,7 @@ TEST(Cache, SessionsGiveTheSameResultsWhateverTheCacheHolds) {
     return found;
   };
   const std::string path = (scratch / "analysis.txt").string();
-  const std::vector<int> cold{1, 2, 3, 4};
+  const std::vector<int> cold{1, 1, 1, 1};
   EXPECT_EQ(scores(path), cold);
   EXPECT_EQ(scores(path), cold);  // all from the cache
   const auto kept = AuthorTest::Lines(Slurp(path), "\n");
@@ -330,8 +329,7 @@ TEST(Cache, SessionsGiveTheSameResultsWhateverTheCacheHolds) {
   Author::Analysis::Cache cache;
   ASSERT_TRUE(cache.Open(path, pool, reason));
   Author::Analysis::Result found;
-  EXPECT_TRUE(cache.Find(chain[0], found));
-  EXPECT_FALSE(cache.Find(chain[1], found));
+  for (const auto& search : chain) EXPECT_TRUE(cache.Find(search, found));  // each by itself
 }
 
 }  // namespace

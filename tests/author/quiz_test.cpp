@@ -71,9 +71,9 @@ TEST(Quiz, MakesAFolderCheckPassesAndTellsWhyGamesAreLeftOut) {
   EXPECT_EQ(leftOut(again.err), leftOut(run.err));
 }
 
-// The searches of a position share one engine's hash, in an order of their own: the folder is
-// the same byte for byte whatever the number of engines and whatever the cache holds (empty,
-// everything, or every other result, so that searches it lacks follow searches it holds).
+// Every search starts from a cleared hash: the folder is the same byte for byte whatever the
+// number of engines and whatever the cache holds (empty, everything, or every other result, so
+// that searches it lacks follow searches it holds in the same position).
 TEST(Quiz, WritesTheSameFolderWhateverTheEnginesAndTheCache) {
   if (!EngineInstalled()) GTEST_SKIP() << "stockfish is not installed: quiz not tried";
   const AuthorTest::ScratchFolder scratch;
