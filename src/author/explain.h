@@ -49,7 +49,22 @@ struct Question {
   // The square the next question's answer moves to or captures on ("" for castling or none):
   // the explanation names it no more than its moves.
   std::string nextSquare;
+  // The answer's, the wrong candidate's and the threat's lines searched again deeper, from the
+  // same position with the same first move (empty where none was): what the explanation tells
+  // is read from these, and a mate or material is told only where both depths show it.
+  Analysis::Line deeper[3];
 };
+
+// How much deeper than the quiz's depth the lines of an explanation are searched again.
+constexpr int Deeper = 4;
+// The position with the other side to move, as if the side to move could pass.
+Chess::Position TurnPassed(Chess::Position pos);
+
+// The lines of a question, as Question::deeper holds them.
+enum Of { OfAnswer, OfWrong, OfThreat };
+// The lines whose claims want a deeper search before they are written: a mate, material won
+// or lost, a draw, a reply named.
+std::vector<Of> ToConfirm(const Question& q);
 
 // The explanation, at most MaxExplanation characters, naming none of the next question's
 // moves nor the square its answer goes to; the first of the phrasings, from the fullest to the
