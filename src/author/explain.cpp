@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 
 #include "author/rules.h"
 
@@ -196,6 +197,25 @@ std::string Hits(Chess::Position before, Move m) {
       hit.push_back(SquareName(sq));
   if (hit.empty()) return "";
   return "hits " + hit[0] + (hit.size() > 1 ? " and " + hit[1] : "");
+}
+
+// What a reply does that its motifs leave out: the piece it takes (but taking back on `lastTo`),
+// the piece it takes out of an attack, what it newly hits.
+std::string Reply(Chess::Position before, Move m, int lastTo) {
+  const PieceType type = Chess::TypeOf(before.board[m.from]);
+  if (before.IsCapture(m) && m.kind != Chess::EnPassant && m.to != lastTo)
+    return std::string("takes ") +
+           (Chess::TypeOf(before.board[m.to]) == Chess::Queen ? "the " : "a ") +
+           PieceName[Chess::TypeOf(before.board[m.to])];
+  const Chess::Colour other = Chess::Colour(before.side ^ 1);
+  Chess::Position after = before;
+  Chess::Undo undo;
+  after.Make(m, undo);
+  const bool hanging = type != Chess::King && type != Chess::Pawn &&
+                       before.Attacked(m.from, other) && !before.Attacked(m.from, before.side);
+  if (hanging && !after.Attacked(m.to, other))
+    return std::string("takes the ") + PieceName[type] + " to safety";
+  return Hits(before, m);
 }
 
 }  // namespace
@@ -551,9 +571,9 @@ std::vector<std::string> WrongParts(const Question& q, const std::string& c) {
             {"uncovers ", "the discovered attack "}};
         const auto motifs = Motifs(after, r);
         if (!motifs.empty()) motif = reply + ", which " + motifs[0];
-        if (const std::string hit = Hits(after, r);
-            !hit.empty() && (motifs.empty() || Weak(motifs[0])))
-          motif = reply + ", which " + hit;
+        if (const std::string what = Reply(after, r, m.to);
+            !what.empty() && (motifs.empty() || Weak(motifs[0])))
+          motif = reply + ", which " + what;
         for (const auto& [verb, noun] : nouns)
           if (!motifs.empty() && motifs[0].rfind(verb, 0) == 0) named = noun + reply;
       }
@@ -597,6 +617,28 @@ bool Names(const std::string& text, const std::vector<std::string>& moves) {
   for (const auto& move : moves)
     if (!move.empty() && NamesMove(text, move)) return true;
   return false;
+}
+
+// The answer's half tells a mate, material won or a threat met.
+bool Claims(const std::string& half, const std::string& move) {
+  for (const char* verb : {"is mate", "mates", "forces", "wins", "stops", "meets", "saves"})
+    if (half.compare(std::min(half.size(), move.size() + 1), std::strlen(verb), verb) == 0)
+      return true;
+  return false;
+}
+
+// How little a half says: 2 for the engine's verdict alone, 1 for a plain developing move or
+// a reply named without what it does, or for a motif where the answer has more to claim, 0 for
+// what the board shows. `move` is the answer's text for the answer's half.
+int Vagueness(const std::string& half, const std::string& move, bool claims) {
+  if (!move.empty()) {
+    const std::string rest = half.substr(std::min(half.size(), move.size() + 1));
+    for (double win : {95.0, 70.0, 50.0, 20.0, 5.0})
+      if (rest == Keeps(win)) return 2;
+    return Weak(rest) || (claims && !Claims(half, move)) ? 1 : 0;
+  }
+  const auto at = half.find(" fails to ");
+  return at != std::string::npos && half.find(' ', at + 10) == std::string::npos ? 1 : 0;
 }
 
 }  // namespace
@@ -703,12 +745,22 @@ std::vector<std::string> Phrasings(const Question& q) {
   const std::vector<std::string> answers = AnswerParts(q, a, answer);
   std::vector<std::string> all;
   // Fullest first: both parts, each shortened in turn.
+  // Fullest first: both parts, each shortened in turn; but halves that say what the moves do
+  // before the engine's verdict or a bare reply, however short.
+  bool claims = false;  // the answer mates, wins material or meets a threat
+  for (const auto& part : answers) claims = claims || Claims(part, a);
   auto both = [&](const std::vector<std::string>& wrongs) {
+    std::vector<std::pair<int, std::string>> texts;
     const int na = int(answers.size()), nw = int(wrongs.size());
     for (int sum = 0; sum <= na + nw - 2; ++sum)
       for (int i = 0; i < na; ++i)
-        if (const int j = sum - i; j >= 0 && j < nw)
-          all.push_back(answers[std::size_t(i)] + "; " + wrongs[std::size_t(j)]);
+        if (const int j = sum - i; j >= 0 && j < nw) {
+          const std::string &x = answers[std::size_t(i)], &y = wrongs[std::size_t(j)];
+          texts.emplace_back(Vagueness(x, a, claims) + Vagueness(y, "", false), x + "; " + y);
+        }
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const auto& l, const auto& r) { return l.first < r.first; });
+    for (auto& [vague, text] : texts) all.push_back(std::move(text));
   };
   const std::string plainA = Plain(pos, answer);
   if (hasWrong) {

@@ -28,7 +28,7 @@ Outcome Read(Chess::Position pos, const Analysis::Line& line, int lost = 0);
 
 // What a move does on the board, as phrases that follow the move's name: "forks the king and
 // the rook", "pins the knight to the queen", "uncovers the bishop's attack on the rook",
-// "pushes the passed pawn to d6", "takes the open d-file"; the first the most telling.
+// "pushes the passed pawn", "takes the open d-file"; the first the most telling.
 std::vector<std::string> Motifs(Chess::Position before, Chess::Move m);
 
 // The pieces each side gives up, as counts by piece type from Chess::Pawn to Chess::Queen
