@@ -200,22 +200,33 @@ std::string Hits(Chess::Position before, Move m) {
 }
 
 // What a reply does that its motifs leave out: the piece it takes (but taking back on `lastTo`),
-// the piece it takes out of an attack, what it newly hits.
+// else what it newly hits.
 std::string Reply(Chess::Position before, Move m, int lastTo) {
-  const PieceType type = Chess::TypeOf(before.board[m.from]);
   if (before.IsCapture(m) && m.kind != Chess::EnPassant && m.to != lastTo)
     return std::string("takes ") +
            (Chess::TypeOf(before.board[m.to]) == Chess::Queen ? "the " : "a ") +
            PieceName[Chess::TypeOf(before.board[m.to])];
-  const Chess::Colour other = Chess::Colour(before.side ^ 1);
-  Chess::Position after = before;
-  Chess::Undo undo;
-  after.Make(m, undo);
-  const bool hanging = type != Chess::King && type != Chess::Pawn &&
-                       before.Attacked(m.from, other) && !before.Attacked(m.from, before.side);
-  if (hanging && !after.Attacked(m.to, other))
-    return std::string("takes the ") + PieceName[type] + " to safety";
   return Hits(before, m);
+}
+
+// The squares the piece on `sq` can go to without being taken there for less, its side to
+// move; only for knights, bishops, rooks and queens (-1 for the others).
+int SafeSquares(Chess::Position p, int sq) {
+  const PieceType type = Chess::TypeOf(p.board[sq]);
+  if (type < Chess::Knight || type > Chess::Queen || Chess::ColourOf(p.board[sq]) != p.side)
+    return -1;
+  Move list[Chess::MaxMoves];
+  const int n = p.LegalMoves(list);
+  int safe = 0;
+  for (int i = 0; i < n; ++i) {
+    if (list[i].from != sq) continue;
+    const int taken = p.board[list[i].to] ? Value[Chess::TypeOf(p.board[list[i].to])] : 0;
+    Chess::Undo undo;
+    p.Make(list[i], undo);
+    safe += taken >= Value[type] || !p.Attacked(list[i].to, p.side);
+    p.Unmake(list[i], undo);
+  }
+  return safe;
 }
 
 }  // namespace
@@ -281,6 +292,13 @@ std::vector<std::string> Motifs(Chess::Position before, Move m) {
         break;
       }
   }
+  // A piece of the opponent's under attack and left without a safe square.
+  for (int sq = 0; sq < 128; ++sq)
+    if (enemy(sq) && sq != to && after.Attacked(sq, side) && Target(after, sq, type) &&
+        SafeSquares(after, sq) == 0 && SafeSquares(TurnPassed(before), sq) > 0) {
+      found.push_back("traps " + The(after, sq) + " on " + SquareName(sq));
+      break;
+    }
   // A capture that takes away the guard of another piece, now hanging.
   if (before.IsCapture(m) && m.kind != Chess::EnPassant)
     for (int t = 0; t < 128; ++t)
@@ -354,6 +372,11 @@ std::vector<std::string> Motifs(Chess::Position before, Move m) {
   std::stable_partition(found.begin(), found.end(), [](const auto& f) { return !Weak(f); });
   const auto weakest = std::find_if(found.begin(), found.end(), Weak) - found.begin();
   std::vector<std::string> changes;
+  // A piece attacked and unguarded where it stood, and safe where it goes.
+  const bool hanging = type != Chess::King && type != Chess::Pawn &&
+                       before.Attacked(m.from, other) && !before.Attacked(m.from, side);
+  if (hanging && !after.Attacked(to, other))
+    changes.push_back(std::string("takes the ") + PieceName[type] + " to safety");
   // A passed pawn stopped: the piece stands on the square in front of it.
   const int ahead = to + (side == Chess::White ? 16 : -16);
   if (type != Chess::Pawn && enemy(ahead) && Chess::TypeOf(after.board[ahead]) == Chess::Pawn &&
@@ -571,7 +594,8 @@ std::vector<std::string> WrongParts(const Question& q, const std::string& c) {
             {"uncovers ", "the discovered attack "}};
         const auto motifs = Motifs(after, r);
         if (!motifs.empty()) motif = reply + ", which " + motifs[0];
-        if (const std::string what = Reply(after, r, m.to);
+        if (const std::string what =
+                Reply(after, r, q.before.IsCapture(m) ? m.to : int(Chess::NoSquare));
             !what.empty() && (motifs.empty() || Weak(motifs[0])))
           motif = reply + ", which " + what;
         for (const auto& [verb, noun] : nouns)
@@ -766,9 +790,12 @@ std::vector<std::string> Phrasings(const Question& q) {
   if (hasWrong) {
     both(WrongParts(q, CandidateText(pos, wrong)));
     // When the wrong move's text names a move of the next question, the same without it.
+    // "the other knight move" where the answer is a knight move too.
     std::string plainW = Plain(pos, wrong);
-    if (plainW != plainA)
-      both(WrongParts(q, plainW.replace(0, 1, 1, char(std::tolower(plainW[0])))));
+    const bool capture = plainW.rfind("Taking", 0) == 0;
+    if (plainW == plainA) plainW.insert(capture ? plainW.rfind(' ') + 1 : 4, "other ");
+    plainW[0] = char(std::tolower(plainW[0]));
+    if (plainW != "castling") both(WrongParts(q, plainW));
   }
   // Then the answer's part alone, and the same without the answer's text.
   for (const auto& part : answers) all.push_back(part);
