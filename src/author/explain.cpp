@@ -392,7 +392,7 @@ std::vector<std::string> Motifs(Chess::Position before, Move m) {
          (Chess::TypeOf(after.board[sq]) != Chess::Pawn && guarded == Chess::NoSquare)))
       guarded = sq;
   if (guarded != Chess::NoSquare)
-    changes.push_back("defends " + The(after, guarded) + " on " + SquareName(guarded));
+    changes.push_back("guards " + The(after, guarded) + " on " + SquareName(guarded));
   // Else what the piece now bears on: the enemy pieces it hits that are unguarded or worth more.
   if (found.size() == std::size_t(weakest) && changes.empty() && type != Chess::King) {
     std::vector<std::string> hit;

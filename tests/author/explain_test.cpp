@@ -245,7 +245,7 @@ const Motif Motifs[] = {
      "takes the open d-file"},
     {"a pawn move that frees a square for the king", BackRank, "h2h4", "gives the king air on h2"},
     {"a piece under attack guarded", "4r1k1/8/8/8/4N3/8/8/K6R w - - 0 1", "h1h4",
-     "defends the knight on e4"},
+     "guards the knight on e4"},
     {"a passed pawn stopped", "4k3/8/8/8/3p4/8/8/2N1K3 w - - 0 1", "c1d3",
      "blockades the passed pawn on d4"},
     {"a piece saved from an attack", "4k3/8/8/8/8/2n5/8/3R3K w - - 0 1", "d1d4",
