@@ -484,6 +484,14 @@ Outcome Borne(const Chess::Position& pos, const Analysis::Line& line, const Anal
 
 bool Drawn(const Analysis::Line& line) { return !line.score.mate && line.score.value == 0; }
 
+// A piece guarded told by its square alone: "guards b7" for "guards the bishop on b7"; "" for
+// the other motifs.
+std::string Shorter(const std::string& motif) {
+  const auto at = motif.find("guards the ");
+  if (at == std::string::npos || motif.size() < at + 16) return "";
+  return motif.substr(0, at) + "guards " + motif.substr(motif.size() - 2);
+}
+
 // Where the line takes the piece that moved at its next move: "heads for g3", "prepares Nxg6+".
 std::string NextOfPiece(Chess::Position pos, const Analysis::Line& line, Move m) {
   if (line.pv.size() < 3 || m.kind == Chess::Castling) return "";
@@ -560,9 +568,11 @@ std::vector<std::string> AnswerParts(const Question& q, const std::string& a, Mo
   std::string next = NextOfPiece(q.before, line, answer);
   for (const auto& motif : Motifs(q.before, answer)) {
     if (Weak(motif) && !next.empty()) parts.push_back(a + " " + next), next.clear();
-    if (motif.rfind("removes the guard", 0) != 0 ||
-        TakesLater(line, motif.substr(motif.size() - 2)))
-      parts.push_back(a + " " + motif);
+    if (motif.rfind("removes the guard", 0) == 0 &&
+        !TakesLater(line, motif.substr(motif.size() - 2)))
+      continue;
+    parts.push_back(a + " " + motif);
+    if (!Shorter(motif).empty()) parts.push_back(a + " " + Shorter(motif));
   }
   if (!next.empty()) parts.push_back(a + " " + next);
   parts.push_back(a + " " + Keeps(win));
@@ -624,6 +634,7 @@ std::vector<std::string> WrongParts(const Question& q, const std::string& c) {
   if ((t.mate > 0 || t.gain > 0) && line.pv.size() > 1 && line.pv[1] == threat.pv[0])
     parts.push_back(c + " allows " + reply + " all the same");
   if (!motif.empty()) parts.push_back(c + " fails to " + motif);
+  if (!motif.empty() && !Shorter(motif).empty()) parts.push_back(c + " fails to " + Shorter(motif));
   if (!named.empty()) parts.push_back(c + " fails to " + named);
   if (!reply.empty()) parts.push_back(c + " fails to " + reply);
   return parts;

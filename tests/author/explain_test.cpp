@@ -2,6 +2,7 @@
 // the engine's own (Stockfish 15.1).
 #include "author/explain.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "author/rules.h"
@@ -271,6 +272,19 @@ TEST_P(MotifsOnTheBoard, NameWhatTheMoveDoes) {
 
 INSTANTIATE_TEST_SUITE_P(Phrasings, MotifsOnTheBoard, testing::ValuesIn(Motifs),
                          AuthorTest::NameOfCase{});
+
+TEST(Explanations, OfferAGuardedPieceByItsSquareToo) {
+  // ...Kf7 allows Rh4, guarding the knight the rook attacks: told in full, and by its square
+  // for where the row is short.
+  Author::Explain::Question q;
+  q.before = At("4r1k1/8/8/8/4N3/8/8/K6R b - - 0 1");
+  q.answer = Moves(Cp(300), "e8e4 a1b2");
+  q.wrong = Moves(Cp(0), "g8f7 h1h4 f7e6");
+  const auto all = Author::Explain::Phrasings(q);
+  for (const char* text : {"Rxe4 wins a knight; Kf7 fails to Rh4, which guards the knight on e4",
+                           "Rxe4 wins a knight; Kf7 fails to Rh4, which guards e4"})
+    EXPECT_NE(std::find(all.begin(), all.end(), text), all.end()) << text;
+}
 
 struct Material {
   int won[7], given[7];
