@@ -199,6 +199,13 @@ std::string Hits(Chess::Position before, Move m) {
   return "hits " + hit[0] + (hit.size() > 1 ? " and " + hit[1] : "");
 }
 
+// A motif that wins by force: a fork, a pin, a skewer, a discovered attack or check.
+bool Tactic(const std::string& motif) {
+  for (const char* verb : {"forks", "pins", "skewers", "gives a discovered", "uncovers"})
+    if (motif.rfind(verb, 0) == 0) return true;
+  return false;
+}
+
 // What a reply does that its motifs leave out: the piece it takes (but taking back on `lastTo`),
 // else what it newly hits.
 std::string Reply(Chess::Position before, Move m, int lastTo) {
@@ -603,11 +610,17 @@ std::vector<std::string> WrongParts(const Question& q, const std::string& c) {
             {"gives a discovered check", "the discovered check "},
             {"uncovers ", "the discovered attack "}};
         const auto motifs = Motifs(after, r);
-        if (!motifs.empty()) motif = reply + ", which " + motifs[0];
-        if (const std::string what =
-                Reply(after, r, q.before.IsCapture(m) ? m.to : int(Chess::NoSquare));
-            !what.empty() && (motifs.empty() || Weak(motifs[0])))
+        // A piece taken says more than what the taking piece does next, but for a tactic; a
+        // plain developing move says least.
+        const int lastTo = q.before.IsCapture(m) ? m.to : int(Chess::NoSquare);
+        const bool takes = after.IsCapture(r) && r.kind != Chess::EnPassant && r.to != lastTo;
+        const std::string what = Reply(after, r, lastTo);
+        if (!motifs.empty() && !Weak(motifs[0]) && (!takes || Tactic(motifs[0])))
+          motif = reply + ", which " + motifs[0];
+        else if (!what.empty())
           motif = reply + ", which " + what;
+        else if (!motifs.empty())
+          motif = reply + ", which " + motifs[0];
         for (const auto& [verb, noun] : nouns)
           if (!motifs.empty() && motifs[0].rfind(verb, 0) == 0) named = noun + reply;
       }
