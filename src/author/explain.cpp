@@ -179,7 +179,7 @@ int Air(const Chess::Position& p, Chess::Colour side) {
 
 // What a move does that is plain to see but decides little.
 bool Weak(const std::string& motif) {
-  for (const char* weak : {"centralises", "develops", "gains space", "takes the king"})
+  for (const char* weak : {"centralises", "develops", "gains space", "takes the king", "hems in"})
     if (motif.rfind(weak, 0) == 0) return true;
   return false;
 }
@@ -410,6 +410,13 @@ std::vector<std::string> Motifs(Chess::Position before, Move m) {
     if (hit.size() == 1) changes.push_back("hits " + hit[0]);
     if (hit.size() >= 2) changes.push_back("hits " + hit[0] + " and " + hit[1]);
   }
+  // Else a piece of the opponent's that loses most of its squares.
+  for (int sq = 0; sq < 128 && changes.empty(); ++sq)
+    if (enemy(sq) && sq != to) {
+      const int now = SafeSquares(after, sq), was = SafeSquares(TurnPassed(before), sq);
+      if (now >= 0 && now <= 2 && was - now >= 2)
+        changes.push_back("hems in " + The(after, sq) + " on " + SquareName(sq));
+    }
   found.insert(found.begin() + weakest, changes.begin(), changes.end());
   return found;
 }

@@ -253,6 +253,8 @@ const Motif Motifs[] = {
      "takes the rook to safety"},
     {"a piece left without a square", "N1k5/8/8/8/8/8/8/4K3 b - - 0 1", "c8b7",
      "traps the knight on a8"},
+    {"a piece robbed of its squares", "n3k3/8/8/8/8/8/8/K3B3 w - - 0 1", "e1a5",
+     "hems in the knight on a8"},
     {"a passed pawn taken", "4k3/8/8/8/3p4/8/8/3RK3 w - - 0 1", "d1d4",
      "removes the passed pawn on d4"},
 };
