@@ -799,12 +799,12 @@ std::vector<std::string> Phrasings(const Question& q) {
   const std::string a = CandidateText(pos, answer);
   const std::vector<std::string> answers = AnswerParts(q, a, answer);
   std::vector<std::string> all;
-  // Fullest first: both parts, each shortened in turn.
   // Fullest first: both parts, each shortened in turn; but halves that say what the moves do
   // before the engine's verdict or a bare reply, however short.
-  bool claims = false;  // the answer mates, wins material or meets a threat
-  for (const auto& part : answers) claims = claims || Claims(part, a);
-  auto both = [&](const std::vector<std::string>& wrongs) {
+  auto both = [&](const std::vector<std::string>& answers, const std::string& a,
+                  const std::vector<std::string>& wrongs) {
+    bool claims = false;  // the answer mates, wins material or meets a threat
+    for (const auto& part : answers) claims = claims || Claims(part, a);
     std::vector<std::pair<int, std::string>> texts;
     const int na = int(answers.size()), nw = int(wrongs.size());
     for (int sum = 0; sum <= na + nw - 2; ++sum)
@@ -817,20 +817,25 @@ std::vector<std::string> Phrasings(const Question& q) {
                      [](const auto& l, const auto& r) { return l.first < r.first; });
     for (auto& [vague, text] : texts) all.push_back(std::move(text));
   };
+  // When a candidate's text names a move of the next question, the same without it: "the pawn
+  // move", and "the other knight move" where the answer is a knight move too.
   const std::string plainA = Plain(pos, answer);
+  const std::vector<std::string> plainAnswers = AnswerParts(q, plainA, answer);
+  std::vector<std::string> wrongs, plainWrongs;
   if (hasWrong) {
-    both(WrongParts(q, CandidateText(pos, wrong)));
-    // When the wrong move's text names a move of the next question, the same without it.
-    // "the other knight move" where the answer is a knight move too.
+    wrongs = WrongParts(q, CandidateText(pos, wrong));
     std::string plainW = Plain(pos, wrong);
     const bool capture = plainW.rfind("Taking", 0) == 0;
     if (plainW == plainA) plainW.insert(capture ? plainW.rfind(' ') + 1 : 4, "other ");
     plainW[0] = char(std::tolower(plainW[0]));
-    if (plainW != "castling") both(WrongParts(q, plainW));
+    if (plainW != "castling") plainWrongs = WrongParts(q, plainW);
   }
-  // Then the answer's part alone, and the same without the answer's text.
+  both(answers, a, wrongs);
+  both(answers, a, plainWrongs);
   for (const auto& part : answers) all.push_back(part);
-  for (const auto& part : AnswerParts(q, plainA, answer)) all.push_back(part);
+  both(plainAnswers, plainA, wrongs);
+  both(plainAnswers, plainA, plainWrongs);
+  for (const auto& part : plainAnswers) all.push_back(part);
   return all;
 }
 

@@ -75,7 +75,7 @@ const Case Cases[] = {
      Moves(Cp(-526), "b5a7 e8d7 a7c6 d7c6 h2h4 h8e8 e1d2 a8d8 d2c1 c6c7 h4h5 c7b8"),
      {},
      {"Nc7", "Nxa7", "Kd2", "h4"},
-     "The knight move wins the exchange: Kd7 Nxa8 Rxa8"},
+     "The knight move wins the exchange; taking with the knight fails to Kd7"},
     {"a piece saved from a threat",
      Hunted,
      Moves(Cp(418), "d5e3 e8d7 e1d2 d7e6 d2d3 g7g6 d3d4 b7b6 f2f4 f7f6 b2b4 e6d7"),
