@@ -801,17 +801,17 @@ std::vector<std::string> Phrasings(const Question& q) {
   std::vector<std::string> all;
   // Fullest first: both parts, each shortened in turn; but halves that say what the moves do
   // before the engine's verdict or a bare reply, however short.
-  auto both = [&](const std::vector<std::string>& answers, const std::string& a,
-                  const std::vector<std::string>& wrongs) {
+  auto both = [&](const std::vector<std::string>& heads, const std::string& move,
+                  const std::vector<std::string>& tails) {
     bool claims = false;  // the answer mates, wins material or meets a threat
-    for (const auto& part : answers) claims = claims || Claims(part, a);
+    for (const auto& part : heads) claims = claims || Claims(part, move);
     std::vector<std::pair<int, std::string>> texts;
-    const int na = int(answers.size()), nw = int(wrongs.size());
+    const int na = int(heads.size()), nw = int(tails.size());
     for (int sum = 0; sum <= na + nw - 2; ++sum)
       for (int i = 0; i < na; ++i)
         if (const int j = sum - i; j >= 0 && j < nw) {
-          const std::string &x = answers[std::size_t(i)], &y = wrongs[std::size_t(j)];
-          texts.emplace_back(Vagueness(x, a, claims) + Vagueness(y, "", false), x + "; " + y);
+          const std::string &x = heads[std::size_t(i)], &y = tails[std::size_t(j)];
+          texts.emplace_back(Vagueness(x, move, claims) + Vagueness(y, "", false), x + "; " + y);
         }
     std::stable_sort(texts.begin(), texts.end(),
                      [](const auto& l, const auto& r) { return l.first < r.first; });
