@@ -50,8 +50,8 @@ struct Question {
   // the explanation names it no more than its moves.
   std::string nextSquare;
   // The answer's, the wrong candidate's and the threat's lines searched again deeper, from the
-  // same position with the same first move (empty where none was): what the explanation tells
-  // is read from these, and a mate or material is told only where both depths show it.
+  // same positions, the candidates with their own first moves (empty where none was): what the
+  // explanation tells is read from these, and a mate or material only where both depths show it.
   Analysis::Line deeper[3];
 };
 

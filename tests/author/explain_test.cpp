@@ -288,6 +288,19 @@ TEST(Explanations, OfferAGuardedPieceByItsSquareToo) {
     EXPECT_NE(std::find(all.begin(), all.end(), text), all.end()) << text;
 }
 
+TEST(Explanations, ConfirmTheLinesTheyTellAndAThreatThatWinsSomething) {
+  using Author::Explain::Of;
+  Author::Explain::Question q;
+  q.before = At(Hunted);
+  q.answer = Moves(Cp(418), "d5e3 e8d7");
+  q.wrong = Moves(Cp(-257), "d5b6 a7b6");
+  q.threat = Moves(Cp(251), "c6d5 e1e2");  // ...cxd5 wins the knight
+  EXPECT_EQ(Author::Explain::ToConfirm(q),
+            (std::vector<Of>{Of::OfAnswer, Of::OfWrong, Of::OfThreat}));
+  q.threat = Moves(Cp(20), "g7g6 e1e2");  // a threat that wins nothing tells nothing
+  EXPECT_EQ(Author::Explain::ToConfirm(q), (std::vector<Of>{Of::OfAnswer, Of::OfWrong}));
+}
+
 struct Material {
   int won[7], given[7];
   const char* words;
