@@ -484,7 +484,8 @@ const Analysis::Line& Deepest(const Question& q, Of of) {
 }
 
 // What a line does as its deeper search bears it out: read from the deeper line, with a mate or
-// material kept only where the line searched first shows the same.
+// material kept only where the line searched first shows the same, and told in pieces only
+// where both lines give up the same pieces.
 Outcome Borne(const Chess::Position& pos, const Analysis::Line& line, const Analysis::Line& deeper,
               int lost) {
   const Outcome first = Read(pos, line, lost);
@@ -493,6 +494,15 @@ Outcome Borne(const Chess::Position& pos, const Analysis::Line& line, const Anal
   auto sign = [](int n) { return (n > 0) - (n < 0); };
   if (sign(o.mate) != sign(first.mate)) o.mate = 0, o.mates = false;
   if (sign(o.gain) != sign(first.gain)) o.gain = 0, o.change.clear();
+  // Where the two lines win it in other pieces, the lesser gain holds where it is pieces of one
+  // kind ("a bishop"), else only that material changes hands; the lines shown no longer agree.
+  if (o.gain && !o.change.empty() && o.change != first.change) {
+    const Outcome& less = std::abs(first.gain) < std::abs(o.gain) ? first : o;
+    const bool plain = std::abs(first.gain) != std::abs(o.gain) && !less.change.empty() &&
+                       less.change.find(" for ") == std::string::npos &&
+                       less.change.find(" and ") == std::string::npos;
+    o.change = plain ? less.change : "material", o.gain = less.gain, o.plies = 0;
+  }
   return o;
 }
 
@@ -597,8 +607,12 @@ std::vector<std::string> WrongParts(const Question& q, const std::string& c) {
   std::vector<std::string> parts;
   const Analysis::Line& line = Deepest(q, OfWrong);
   if (line.pv.size() < 1) return parts;
-  const Outcome o = Borne(q.before, q.wrong, q.deeper[OfWrong], q.lost);
-  const std::string reply = o.san.size() > 1 ? o.san[1] : "";
+  Outcome o = Borne(q.before, q.wrong, q.deeper[OfWrong], q.lost);
+  // A reply is named only where both depths find it.
+  const bool agreed = q.deeper[OfWrong].pv.empty() ||
+                      (q.wrong.pv.size() > 1 && line.pv.size() > 1 && q.wrong.pv[1] == line.pv[1]);
+  if (!agreed) o.plies = std::min(o.plies, 1);
+  const std::string reply = o.san.size() > 1 && agreed ? o.san[1] : "";
   // What the reply does on the board: "Nf3+, which forks the king and the queen", and the
   // same in short, "the fork Nf3+".
   std::string motif, named;
@@ -634,7 +648,7 @@ std::vector<std::string> WrongParts(const Question& q, const std::string& c) {
     }
   }
   if (o.mate < 0) {
-    if (o.mates) parts.push_back(c + " allows mate: " + Rest(o, 1, o.plies));
+    if (o.mates && o.plies > 1) parts.push_back(c + " allows mate: " + Rest(o, 1, o.plies));
     parts.push_back(c + " allows mate in " + std::to_string(-o.mate));
     return parts;
   }
