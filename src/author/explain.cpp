@@ -477,6 +477,12 @@ bool Stalemates(Chess::Position pos, const Analysis::Line& line) {
   return !line.pv.empty() && pos.side == side && pos.IsStalemate();
 }
 
+// The piece the opponent has just taken, where it can be taken back at once: material is then
+// counted from before that capture, so that taking back is no gain and leaving it a loss.
+int Lost(const Question& q) {
+  return q.lostOn == Chess::NoSquare || q.before.Attacked(q.lostOn, q.before.side) ? q.lost : 0;
+}
+
 // The line of the question as the deeper search found it, where there is one.
 const Analysis::Line& Deepest(const Question& q, Of of) {
   const Analysis::Line& line = of == OfAnswer ? q.answer : of == OfWrong ? q.wrong : q.threat;
@@ -543,7 +549,7 @@ std::string NextOfPiece(Chess::Position pos, const Analysis::Line& line, Move m)
 std::vector<std::string> AnswerParts(const Question& q, const std::string& a, Move answer) {
   std::vector<std::string> parts;
   const Analysis::Line& line = Deepest(q, OfAnswer);
-  const Outcome o = Borne(q.before, q.answer, q.deeper[OfAnswer], q.lost);
+  const Outcome o = Borne(q.before, q.answer, q.deeper[OfAnswer], Lost(q));
   const double win = Analysis::WinPercent(line.score);
   if (o.mate > 0) {
     if (o.mates && o.mate == 1) return {a + " is mate"};
@@ -607,7 +613,7 @@ std::vector<std::string> WrongParts(const Question& q, const std::string& c) {
   std::vector<std::string> parts;
   const Analysis::Line& line = Deepest(q, OfWrong);
   if (line.pv.size() < 1) return parts;
-  Outcome o = Borne(q.before, q.wrong, q.deeper[OfWrong], q.lost);
+  Outcome o = Borne(q.before, q.wrong, q.deeper[OfWrong], Lost(q));
   // A reply is named only where both depths find it.
   const bool agreed = q.deeper[OfWrong].pv.empty() ||
                       (q.wrong.pv.size() > 1 && line.pv.size() > 1 && q.wrong.pv[1] == line.pv[1]);

@@ -46,6 +46,7 @@ struct Question {
   Analysis::Line threat;
   std::vector<std::string> next;  // the moves of the next question, as the quiz shows them
   int lost = 0;                   // the piece type the opponent's last move captured, 0 for none
+  int lostOn = Chess::NoSquare;   // where: that piece counts as lost only if it can be taken back
   // The square the next question's answer moves to or captures on ("" for castling or none):
   // the explanation names it no more than its moves.
   std::string nextSquare;

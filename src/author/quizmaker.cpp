@@ -526,7 +526,7 @@ std::vector<int> PointsOf(const std::vector<int>& chosen, const std::vector<Spot
 Explain::Question ExplainedAt(const Spot& s) {
   Explain::Question e;
   e.before = s.before, e.answer = s.answer, e.wrong = s.wrong[0].line, e.threat = s.threat;
-  e.lost = s.lost;
+  e.lost = s.lost, e.lostOn = s.capturedOn;
   for (int k = 0; k < 3; ++k) e.deeper[k] = s.deeper[k];
   return e;
 }

@@ -45,6 +45,7 @@ struct Case {
   int lost = 0;  // the piece the opponent has just taken
   const char* nextSquare = "";
   Line deepAnswer = {}, deepWrong = {};  // the same lines searched deeper
+  const char* lostOn = "-";              // where the opponent has just taken
 };
 
 const Case Cases[] = {
@@ -121,6 +122,18 @@ const Case Cases[] = {
      {},
      "dxc6 opens the d-file for the queen; Qe7 loses a pawn: Bxd7+ Bxd7",
      Chess::Knight},
+    {"a trade done is no piece lost",
+     "r1bqkbnr/1pp2ppp/p1p5/4p3/4P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 0 5",
+     Moves(Cp(0), "e1g1 f7f6 d2d4"),
+     Moves(Cp(-60), "d2d3 c8g4 h2h3 g4h5"),
+     {},
+     {},
+     "0-0 takes the king out of the centre; d3 fails to the pin Bg4",
+     Chess::Bishop,
+     "",
+     {},
+     {},
+     "c6"},
     {"a wrong move that walks into a fork",
      "r3k2r/pp3ppp/8/1N6/8/8/PPP2PPP/4K2R b K - 0 1",
      Moves(Cp(-50), "e8d7 e1g1 a7a6 b5c3"),
@@ -205,8 +218,10 @@ class Explanations : public testing::TestWithParam<Case> {};
 
 TEST_P(Explanations, SayWhatTheLinesShowAndFitTheRow) {
   const Case& c = GetParam();
-  Author::Explain::Question q{At(c.fen), c.answer, c.wrong,      c.threat,
-                              c.next,    c.lost,   c.nextSquare, {c.deepAnswer, c.deepWrong, {}}};
+  Author::Explain::Question q;
+  q.before = At(c.fen), q.answer = c.answer, q.wrong = c.wrong, q.threat = c.threat;
+  q.next = c.next, q.lost = c.lost, q.lostOn = Chess::ParseSquare(c.lostOn);
+  q.nextSquare = c.nextSquare, q.deeper[0] = c.deepAnswer, q.deeper[1] = c.deepWrong;
   const std::string text = Author::Explain::Explanation(q);
   EXPECT_EQ(text, c.expected);
   EXPECT_LE(text.size(), std::size_t(Author::MaxExplanation));
