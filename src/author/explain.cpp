@@ -543,7 +543,7 @@ std::string NextOfPiece(Chess::Position pos, const Analysis::Line& line, Move m)
     pos.Make(next, undo);
     return taken >= Value[type] || !pos.Attacked(next.to, pos.side) ? "prepares " + san : "";
   }
-  return type == Chess::Pawn || type == Chess::King ? "" : "heads for " + SquareName(next.to);
+  return type == Chess::Pawn ? "" : "heads for " + SquareName(next.to);
 }
 
 std::vector<std::string> AnswerParts(const Question& q, const std::string& a, Move answer) {
