@@ -8,6 +8,7 @@
 #include <iomanip>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "author/cache.h"
 #include "author/calibrate.h"
@@ -29,7 +30,7 @@ using Analysis::Result;
 using Analysis::Search;
 using Chess::Colour;
 
-constexpr int WrongBatch = 4, WrongRounds = 4;
+constexpr int WrongBatch = 4, WrongRounds = 4, UntemptingRounds = 10;
 // Questions are asked where a record of the longest quiz still holds them.
 constexpr int LastPly = MaxRecordLines - 2 * Questions::MaxQuestions - 1;
 
@@ -55,7 +56,9 @@ struct Spot {
   // Set aside while its side cannot make a quiz alone; taken up again if both sides' questions
   // are asked together.
   bool parked = false;
-  bool Good() const { return refused.empty() && !parked && Questions::Complete(wrong); }
+  // The last try for its game: a sound question with nothing tempting beside it is taken.
+  bool untempting = false;
+  bool Good() const { return refused.empty() && !parked && Questions::Complete(wrong, untempting); }
 };
 
 // A game asked for one side: its spots and the questions chosen among the good ones.
@@ -239,8 +242,10 @@ void AddSpots(Game& g, int index, Colour side, std::vector<Spot>& spots) {
 // More wrong candidates are worth searching: fewer than three are found, moves are left,
 // and a tempting one is found or may still be (the tempting moves are searched first).
 bool Searching(const Spot& s) {
-  if (s.parked || Questions::Complete(s.wrong) || s.searched >= s.order.size()) return false;
-  if (std::any_of(s.wrong.begin(), s.wrong.end(), [](const auto& w) { return w.tempting; }))
+  if (s.parked || Questions::Complete(s.wrong, s.untempting) || s.searched >= s.order.size())
+    return false;
+  if (s.untempting ||
+      std::any_of(s.wrong.begin(), s.wrong.end(), [](const auto& w) { return w.tempting; }))
     return true;
   for (const auto& line : s.shallow)
     if (line.pv[0] == s.order[s.searched])
@@ -282,7 +287,7 @@ bool Judge(std::vector<Game>& games, std::vector<Spot>& spots, const std::vector
           },
           [](Spot& s, const Result& r) {
             s.shallow = r;
-            s.refused = Questions::ShallowVerdict(s.before, s.played, r);
+            s.refused = Questions::ShallowVerdict(s.before, s.played, r, s.untempting);
           }))
     return false;
   const std::string deep = " (depth " + std::to_string(depth) + ")";
@@ -344,7 +349,7 @@ bool TemptsAtAGlance(const Spot& s, const std::string& move) {
 std::vector<std::string> ToConfirm(const Spot& s) {
   std::vector<std::string> moves;
   const bool full = s.wrong.size() >= std::size_t(Questions::Wrongs);
-  if (full && Questions::Complete(s.wrong)) return moves;
+  if (full && Questions::Complete(s.wrong, s.untempting)) return moves;
   const std::size_t wanted = full ? 1 : std::size_t(Questions::Wrongs) - s.wrong.size();
   for (const auto& [move, line] : s.screened) {
     if (moves.size() >= wanted) break;
@@ -370,7 +375,10 @@ bool SearchWrong(std::vector<Game>& games, std::vector<Spot>& spots, const std::
                  int depth, const std::string& what, Engine& engine, std::string& reason) {
   std::vector<Result> results;
   const int screen = ScreenDepth(depth);
-  for (int round = 1; round <= WrongRounds; ++round) {
+  // Where mistakes that do not tempt are taken, the search goes on down the list to them.
+  const bool untempting = std::any_of(which.begin(), which.end(),
+                                      [&](int i) { return spots[std::size_t(i)].untempting; });
+  for (int round = 1; round <= (untempting ? UntemptingRounds : WrongRounds); ++round) {
     std::vector<int> list;
     std::vector<Search> searches;
     for (int i : which) {
@@ -655,6 +663,48 @@ std::string NoEarlyQuestion(Colour side) {
          " makes a question, and the first must come while the list shows the opening";
 }
 
+// What became of a side's moves, for a game left out: how many make good questions (and how
+// many of those by the opening limit), and why the others do not.
+std::string Tally(const Asked& a, Colour side, const std::vector<Spot>& spots) {
+  int good = 0, early = 0, behind = 0, within3 = 0, untempting = 0, forced = 0, other = 0;
+  int fewWrong = 0, fewAt10 = 0, noTempting = 0, aside = 0;
+  for (int i : a.spots) {
+    const Spot& s = spots[std::size_t(i)];
+    const std::string& r = s.refused;
+    if (!s.judged) {
+      ++aside;
+    } else if (r.rfind("the engine prefers", 0) == 0) {
+      ++behind;
+      within3 += !s.best.empty() &&
+                 Analysis::Loss(s.best[0].score, s.answer.score) <= Analysis::AnswerMargin;
+    } else if (r == "no other move tempts") {
+      ++untempting;
+    } else if (r.rfind("a recapture", 0) == 0 || r.rfind("an only move", 0) == 0) {
+      ++forced;
+    } else if (!r.empty()) {
+      ++other;
+    } else if (Questions::Complete(s.wrong)) {
+      ++good, early += Early(s);
+    } else if (s.wrong.size() < std::size_t(Questions::Wrongs)) {
+      int at10 = 0;
+      for (const auto& [move, line] : s.deep)
+        at10 += Analysis::Loss(s.answer.score, line.score) >= Analysis::ClearLoss &&
+                !Analysis::AlsoWins(line.score);
+      s.deep.empty() && s.screened.empty() ? ++aside : (++fewWrong, fewAt10 += at10 >= 3);
+    } else {
+      ++noTempting;
+    }
+  }
+  std::ostringstream out;
+  out << SideName(side) << "'s " << a.spots.size() << " moves: " << good << " good (" << early
+      << " by the opening limit); refused: " << behind << " answers behind the best (" << within3
+      << " within 3), " << untempting << " with nothing tempting, " << forced
+      << " recaptures or only moves, " << other << " other; " << fewWrong
+      << " short of three mistakes losing 12 (" << fewAt10 << " with three losing 10), "
+      << noTempting << " with no tempting mistake; " << aside << " not searched";
+  return out.str();
+}
+
 // Analyses the side of each game listed and chooses its questions. The wrong candidates,
 // most of the engine's work, are searched first at the most promising spots of a game,
 // enough of them spread through it, and at the others only when those do not make enough
@@ -676,10 +726,15 @@ bool AnalyseSides(std::vector<Game>& games, const std::vector<std::pair<int, Col
   // The first question must come while the list shows the opening: the early spots are judged
   // first, and a side none of whose early moves makes a question (nor its opponent's, when both
   // are asked together) is set aside before the engine looks at the rest of its game.
-  std::vector<int> head, tail;
+  // Early spots judged on an earlier try are searched again for wrong candidates, which the
+  // last try, taking mistakes that do not tempt, may find more of.
+  std::vector<int> head, tail, early;
   for (int i : list) (Early(spots[std::size_t(i)]) ? head : tail).push_back(i);
+  for (const auto& [g, side] : which)
+    for (int i : games[std::size_t(g)].sides[side].spots)
+      if (Early(spots[std::size_t(i)])) early.push_back(i);
   if (!Judge(games, spots, head, s.depth, engine, reason)) return false;
-  if (!SearchWrong(games, spots, head, s.depth, "opening wrong candidates", engine, reason))
+  if (!SearchWrong(games, spots, early, s.depth, "opening wrong candidates", engine, reason))
     return false;
   for (const auto& [g, side] : which) {
     Game& game = games[std::size_t(g)];
@@ -746,6 +801,17 @@ bool AnalyseSides(std::vector<Game>& games, const std::vector<std::pair<int, Col
   for (const auto& [g, side] : which)
     Choose(games[std::size_t(g)].sides[side], side, spots, s.questions);
   return true;
+}
+
+// The game's spots taken up again for its last try: a move refused for nothing tempting beside
+// it is judged once more, and three clear mistakes make a question where none of them tempts.
+void AllowUntempting(Game& g, std::vector<Spot>& spots) {
+  for (int side = 0; side < 2; ++side)
+    for (int i : g.sides[side].spots) {
+      Spot& s = spots[std::size_t(i)];
+      s.untempting = true;
+      if (s.refused == "no other move tempts") s.refused.clear(), s.judged = false;
+    }
 }
 
 // Both sides' questions chosen together, for a game where neither side alone makes a quiz.
@@ -844,6 +910,20 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
       if (Game& game = games[std::size_t(both[k].first)];
           !game.sides[Chess::White].Made() && !game.sides[Chess::Black].Made())
         Mix(game, spots, s.questions);
+    // Still no quiz: as far as the game allows, questions with nothing tempting beside them.
+    std::vector<std::pair<int, Colour>> untempting;
+    for (std::size_t k = 0; k < both.size(); k += 2)
+      if (Game& game = games[std::size_t(both[k].first)];
+          !game.Made(Chess::White) && !game.Made(Chess::Black)) {
+        untempting.push_back(both[k]), untempting.push_back(both[k + 1]);
+        AllowUntempting(game, spots);
+      }
+    if (!untempting.empty() && !AnalyseSides(games, untempting, spots, s, engine, reason, true))
+      return Refuse(log, reason);
+    for (std::size_t k = 0; k < untempting.size(); k += 2)
+      if (Game& game = games[std::size_t(untempting[k].first)];
+          !game.sides[Chess::White].Made() && !game.sides[Chess::Black].Made())
+        Mix(game, spots, s.questions);
     for (const auto& [g, side] : batch) {
       Game& game = games[std::size_t(g)];
       const bool any = game.Made(Chess::White) || game.Made(Chess::Black);
@@ -851,7 +931,10 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
         made.push_back(g);
       else if (!any)
         log << pgn << ":" << game.pgn.line << ": " << Label(game)
-            << ": left out: " << game.sides[side].why << "\n";
+            << ": left out: " << game.sides[side].why << "\n"
+            << pgn << ":" << game.pgn.line << ": " << Label(game) << ": "
+            << Tally(game.sides[Chess::White], Chess::White, spots) << "; "
+            << Tally(game.sides[Chess::Black], Chess::Black, spots) << "\n";
     }
   }
   auto places = Collection::Order(SidesOf(games, made), s.games);
@@ -911,6 +994,13 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
             : side != game.preferred ? " (the other side, " + why + ")"
                                      : "")
         << (faces ? "" : ", the board facing the other way") << "\n";
+    const auto untempting = std::count_if(chosen.begin(), chosen.end(), [&](int i) {
+      return !Questions::Complete(spots[std::size_t(i)].wrong);
+    });
+    if (untempting)
+      log << "game " << number << ": " << untempting << " of its questions "
+          << (untempting == 1 ? "has" : "have")
+          << " no tempting wrong candidate: the game makes no quiz otherwise\n";
   }
   for (std::size_t g = 0; g < made.size(); ++g) {
     bool placed = false;
