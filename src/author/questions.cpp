@@ -160,6 +160,12 @@ bool Complete(const std::vector<Wrong>& wrong, bool untempting) {
           std::any_of(wrong.begin(), wrong.end(), [](const Wrong& w) { return w.tempting; }));
 }
 
+bool WorthSearching(const std::vector<Wrong>& wrong, bool nextTempts, bool untempting) {
+  if (Complete(wrong, untempting)) return false;
+  return untempting || nextTempts ||
+         std::any_of(wrong.begin(), wrong.end(), [](const Wrong& w) { return w.tempting; });
+}
+
 double Difficulty(Score shallowBest, Score shallowAnswer, double temptingLoss) {
   constexpr double HiddenAt = 300;  // centipawns behind at the shallow depth: well hidden
   constexpr double CostlyAt = 50;   // win-% points the tempting move gives away: a big miss

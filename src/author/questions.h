@@ -83,6 +83,11 @@ std::vector<Wrong> ChooseWrong(Score answer, const Result& shallow,
 // `untempting` allows none to.
 bool Complete(const std::vector<Wrong>& wrong, bool untempting = false);
 
+// True when more wrong candidates are worth searching at a spot: its question is not complete,
+// and a tempting one is found or the next move to search tempts (the tempting moves come
+// first), or the game's last try (`untempting`) takes mistakes that do not tempt.
+bool WorthSearching(const std::vector<Wrong>& wrong, bool nextTempts, bool untempting);
+
 // How hard the question is, from 0 to 1: how far a shallow search puts the answer behind its
 // best move, and how much the most tempting wrong candidate loses against the answer.
 double Difficulty(Score shallowBest, Score shallowAnswer, double temptingLoss);

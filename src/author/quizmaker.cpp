@@ -239,18 +239,16 @@ void AddSpots(Game& g, int index, Colour side, std::vector<Spot>& spots) {
   g.sides[side].analysed = true;
 }
 
-// More wrong candidates are worth searching: fewer than three are found, moves are left,
-// and a tempting one is found or may still be (the tempting moves are searched first).
-bool Searching(const Spot& s) {
-  if (s.parked || Questions::Complete(s.wrong, s.untempting) || s.searched >= s.order.size())
-    return false;
-  if (s.untempting ||
-      std::any_of(s.wrong.begin(), s.wrong.end(), [](const auto& w) { return w.tempting; }))
-    return true;
+bool TemptsAtAGlance(const Spot& s, const std::string& move) {
   for (const auto& line : s.shallow)
-    if (line.pv[0] == s.order[s.searched])
-      return Analysis::Tempting(s.shallow[0].score, line.score);
+    if (line.pv[0] == move) return Analysis::Tempting(s.shallow[0].score, line.score);
   return false;
+}
+
+// Moves are left to search at the spot, and more wrong candidates are worth searching.
+bool Searching(const Spot& s) {
+  return !s.parked && s.searched < s.order.size() &&
+         Questions::WorthSearching(s.wrong, TemptsAtAGlance(s, s.order[s.searched]), s.untempting);
 }
 
 // The move played takes back on the square where the opponent's last move captured.
@@ -336,12 +334,6 @@ bool Judge(std::vector<Game>& games, std::vector<Spot>& spots, const std::vector
       s.order = Questions::WrongOrder(s.before, s.played, s.best[0].pv[0], s.shallow);
   }
   return true;
-}
-
-bool TemptsAtAGlance(const Spot& s, const std::string& move) {
-  for (const auto& line : s.shallow)
-    if (line.pv[0] == move) return Analysis::Tempting(s.shallow[0].score, line.score);
-  return false;
 }
 
 // The screened moves that look wrong enough to confirm at depth, in the order screened, up to

@@ -280,6 +280,30 @@ TEST(WrongCandidates, AreClearMistakesThatTemptAndNeverAlsoWin) {
   EXPECT_EQ(beside[0].move, "h5e5");
 }
 
+TEST(WrongCandidates, AreSearchedWhileATemptingOneMayStillBeFound) {
+  const Q::Wrong tempting{"d5c7", {}, Cp(390), 40, true}, plain{"d5b6", {}, Cp(100), 40, false};
+  const struct {
+    const char* what;
+    std::vector<Q::Wrong> wrong;
+    bool nextTempts, untempting, worth;
+  } table[] = {
+      {"none found yet, the next tempts", {}, true, false, true},
+      {"none found, the tempting moves all searched", {}, false, false, false},
+      {"a tempting one found: plain ones complete it", {tempting}, false, false, true},
+      {"three plain ones: a tempting one may still take a place",
+       {plain, plain, plain},
+       true,
+       false,
+       true},
+      {"three plain ones and nothing tempting left", {plain, plain, plain}, false, false, false},
+      {"complete", {tempting, plain, plain}, true, false, false},
+      {"the last try goes on to moves that do not tempt", {plain}, false, true, true},
+      {"the last try stops at three plain ones", {plain, plain, plain}, true, true, false},
+  };
+  for (const auto& c : table)
+    EXPECT_EQ(Q::WorthSearching(c.wrong, c.nextTempts, c.untempting), c.worth) << c.what;
+}
+
 struct Spreading {
   const char* what;
   std::vector<Q::Choice> choices;
