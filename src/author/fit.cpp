@@ -15,15 +15,26 @@ constexpr int MinPoints = 1, MaxPoints = 9;
 // An expected total half a point above a band's bottom still counts in it; aiming inside keeps
 // the eight answers' chance from tipping it over.
 constexpr double BottomMargin = 0.5;
-// The weights of the aims. Points in proportion to difficulty weigh most: a point away from
+// The weights of the aims. Points that follow difficulty weigh most: a point away from
 // them costs as much as a level three points out of its band. On the shipped games the
 // questions seldom separate the levels well enough for points to bring them all into their
 // bands; fitting the bands first put many points on easy questions whose shares happened to
 // suit a band, and the points then said nothing of how hard a question was (their rank
 // correlation with difficulty fell below zero). Weighted so, the bands choose among the
-// roundings near proportion and the points keep following difficulty (0.6). Then each level
+// roundings near the scale and the points keep following difficulty. Then each level
 // near its band's middle.
 constexpr double FollowWeight = 10000, OutWeight = 1000, AimWeight = 1;
+
+// Points on one scale of difficulty for every game: a question the weak players miss in three
+// answers of four or more is worth the most, an easier one less in proportion. Points in
+// proportion within each game alone gave a game of easy questions as many points a question
+// as a game of hard ones, so that across games the points said less of difficulty (a rank
+// correlation of 0.56 on the shipped games against 0.64 so, with the bands as near).
+constexpr double HardestFrom = 0.75;
+
+double OnScale(double difficulty) {
+  return std::max(double(MinPoints), MaxPoints * difficulty / HardestFrom);
+}
 
 std::string Number(double value, int decimals = 1) {
   char text[32];
@@ -52,7 +63,7 @@ struct Problem {
   const Shares& shares;
   std::vector<Level> levels;
   std::vector<double> hard;    // each question's difficulty
-  std::vector<double> follow;  // the points in proportion to difficulty, at least one
+  std::vector<double> follow;  // the points each question's difficulty names on one scale
 
   // Whether no question has fewer points than one that is easier (equally hard ones are free).
   bool Follows(const std::vector<int>& points) const {
@@ -259,10 +270,7 @@ Fitted FitPoints(const Shares& shares, const std::vector<int>& ratings, int tota
   }
   Problem problem{shares, {}, Difficulty(shares, ratings), {}};
   for (int rating : ratings) problem.levels.push_back(LevelOf(rating));
-  const std::vector<double>& hard = problem.hard;
-  const double sum = std::accumulate(hard.begin(), hard.end(), 0.0);
-  for (double d : hard)
-    problem.follow.push_back(MinPoints + (total - n * MinPoints) * (sum > 0 ? d / sum : 1.0 / n));
+  for (double d : problem.hard) problem.follow.push_back(OnScale(d));
   // Points never fall as questions get harder: a question the weak players miss more never
   // gives fewer than an easier one, whatever that would do for the bands. Fitting the bands
   // alone put many points on easy questions whose shares happened to suit a band's middle, and

@@ -31,7 +31,8 @@ struct Fitted {
 };
 
 // The points, 1 to 9 adding up to `total`, that never fall as the questions get harder (equally
-// hard ones free), near points in proportion to difficulty, and among those the ones that bring
+// hard ones free), near the points their difficulty names on one scale for every game (9 from
+// three weak answers of four missing it), and among those the ones that bring
 // each level's expected total into the band its rating names, or nearest it, then nearest the
 // bands' middles (the top for band 9). A miss says why a level stays out of its band.
 Fitted FitPoints(const Shares& shares, const std::vector<int>& ratings, int total = 50);

@@ -72,15 +72,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Two questions everyone finds, three only the 2100 and 2850 players find, three only
         // the 2850 player. Points for the bands alone (17 and 37 for 1350 and 2100) would put
         // 17 on the two easy questions, more a question than on the hard ones; the points go
-        // to the hard questions instead (2 2 8 8 8 7 7 8) and both weaker levels say why.
+        // to the hard questions instead, the easy ones worth the least (1 1 8 8 8 8 8 8), and
+        // both weaker levels say why.
         FitCase{"the bands alone would pay the easy questions most",
                 Join({Repeat(AllFind, 2), Repeat(StrongFind, 3), Repeat(TopFinds, 3)}),
                 {1350, 2100, 2850},
-                {4, 28, 50},
-                {"1350 expects 4.0, band 1 not 3 (16-20): with points that never fall as the "
+                {2, 26, 50},
+                {"1350 expects 2.0, band 1 not 3 (16-20): with points that never fall as the "
                  "questions get harder it expects at most 12.0, since it misses easy questions "
                  "and finds hard ones",
-                 "2100 expects 28.0, band 5 not 7 (36-40): with points that never fall as the "
+                 "2100 expects 26.0, band 5 not 7 (36-40): with points that never fall as the "
                  "questions get harder it expects at most 35.0"}},
         // Shares spread by chance: the 1500 player finds a quarter to a half.
         FitCase{"fractional shares",
