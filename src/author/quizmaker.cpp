@@ -896,12 +896,17 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
     for (const auto& [g, side] : second)
       if (!games[std::size_t(g)].sides[side].Made())
         both.emplace_back(g, Chess::White), both.emplace_back(g, Chess::Black);
-    if (!both.empty() && !AnalyseSides(games, both, spots, s, engine, reason, true))
-      return Refuse(log, reason);
-    for (std::size_t k = 0; k < both.size(); k += 2)
-      if (Game& game = games[std::size_t(both[k].first)];
-          !game.sides[Chess::White].Made() && !game.sides[Chess::Black].Made())
-        Mix(game, spots, s.questions);
+    // Both sides' questions asked together; where neither side then makes a quiz, mixed.
+    auto together = [&](const std::vector<std::pair<int, Colour>>& pairs) {
+      if (!pairs.empty() && !AnalyseSides(games, pairs, spots, s, engine, reason, true))
+        return false;
+      for (std::size_t k = 0; k < pairs.size(); k += 2)
+        if (Game& game = games[std::size_t(pairs[k].first)];
+            !game.sides[Chess::White].Made() && !game.sides[Chess::Black].Made())
+          Mix(game, spots, s.questions);
+      return true;
+    };
+    if (!together(both)) return Refuse(log, reason);
     // Still no quiz: as far as the game allows, questions with nothing tempting beside them.
     std::vector<std::pair<int, Colour>> untempting;
     for (std::size_t k = 0; k < both.size(); k += 2)
@@ -910,12 +915,7 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
         untempting.push_back(both[k]), untempting.push_back(both[k + 1]);
         AllowUntempting(game, spots);
       }
-    if (!untempting.empty() && !AnalyseSides(games, untempting, spots, s, engine, reason, true))
-      return Refuse(log, reason);
-    for (std::size_t k = 0; k < untempting.size(); k += 2)
-      if (Game& game = games[std::size_t(untempting[k].first)];
-          !game.sides[Chess::White].Made() && !game.sides[Chess::Black].Made())
-        Mix(game, spots, s.questions);
+    if (!together(untempting)) return Refuse(log, reason);
     for (const auto& [g, side] : batch) {
       Game& game = games[std::size_t(g)];
       const bool any = game.Made(Chess::White) || game.Made(Chess::Black);
