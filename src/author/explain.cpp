@@ -1,7 +1,9 @@
 #include "author/explain.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <cstring>
 
 #include "author/rules.h"
 
@@ -112,17 +114,6 @@ bool Attacks(const Chess::Position& p, int from, int to) {
   return false;
 }
 
-// How the side to move stands at a win percentage.
-std::string Standing(double win, Chess::Colour side) {
-  const std::string me = SideName(side), other = SideName(Chess::Colour(side ^ 1));
-  if (win < 10) return me + " is lost";
-  if (win < 25) return other + " is better";
-  if (win < 40) return other + " is slightly better";
-  if (win < 60) return "the game is level";
-  if (win < 75) return me + " is only slightly better";
-  return me + " keeps less of an edge";
-}
-
 // What the answer keeps, from its win percentage.
 std::string Keeps(double win) {
   if (win >= 90) return "stays winning";
@@ -174,6 +165,75 @@ bool Target(const Chess::Position& after, int sq, PieceType attacker) {
   const Chess::Colour owner = Chess::ColourOf(after.board[sq]);
   return t == Chess::King || Value[t] > Value[attacker] ||
          (t != Chess::Pawn && !after.Attacked(sq, owner));
+}
+
+// A square off its back rank where the side's king could step: empty and not attacked.
+int Air(const Chess::Position& p, Chess::Colour side) {
+  const int king = p.king[side], up = side == Chess::White ? 16 : -16;
+  for (int d : {up - 1, up, up + 1})
+    if (const int sq = king + d;
+        Chess::OnBoard(sq) && !p.board[sq] && !p.Attacked(sq, Chess::Colour(side ^ 1)))
+      return sq;
+  return Chess::NoSquare;
+}
+
+// What a move does that is plain to see but decides little.
+bool Weak(const std::string& motif) {
+  for (const char* weak : {"centralises", "develops", "gains space", "takes the king", "hems in"})
+    if (motif.rfind(weak, 0) == 0) return true;
+  return false;
+}
+
+// The enemy pieces the move newly hits, the king aside: "hits d5", "hits b7 and f7".
+std::string Hits(Chess::Position before, Move m) {
+  Chess::Position after = before;
+  Chess::Undo undo;
+  after.Make(m, undo);
+  std::vector<std::string> hit;
+  for (int sq = 0; sq < 128; ++sq)
+    if (Chess::OnBoard(sq) && after.board[sq] && Chess::ColourOf(after.board[sq]) != before.side &&
+        Chess::TypeOf(after.board[sq]) != Chess::King && Attacks(after, m.to, sq) &&
+        !Attacks(before, m.from, sq))
+      hit.push_back(SquareName(sq));
+  if (hit.empty()) return "";
+  return "hits " + hit[0] + (hit.size() > 1 ? " and " + hit[1] : "");
+}
+
+// A motif that wins by force: a fork, a pin, a skewer, a discovered attack or check.
+bool Tactic(const std::string& motif) {
+  for (const char* verb : {"forks", "pins", "skewers", "gives a discovered", "uncovers"})
+    if (motif.rfind(verb, 0) == 0) return true;
+  return false;
+}
+
+// What a reply does that its motifs leave out: the piece it takes (but taking back on `lastTo`),
+// else what it newly hits.
+std::string Reply(Chess::Position before, Move m, int lastTo) {
+  if (before.IsCapture(m) && m.kind != Chess::EnPassant && m.to != lastTo)
+    return std::string("takes ") +
+           (Chess::TypeOf(before.board[m.to]) == Chess::Queen ? "the " : "a ") +
+           PieceName[Chess::TypeOf(before.board[m.to])];
+  return Hits(before, m);
+}
+
+// The squares the piece on `sq` can go to without being taken there for less, its side to
+// move; only for knights, bishops, rooks and queens (-1 for the others).
+int SafeSquares(Chess::Position p, int sq) {
+  const PieceType type = Chess::TypeOf(p.board[sq]);
+  if (type < Chess::Knight || type > Chess::Queen || Chess::ColourOf(p.board[sq]) != p.side)
+    return -1;
+  Move list[Chess::MaxMoves];
+  const int n = p.LegalMoves(list);
+  int safe = 0;
+  for (int i = 0; i < n; ++i) {
+    if (list[i].from != sq) continue;
+    const int taken = p.board[list[i].to] ? Value[Chess::TypeOf(p.board[list[i].to])] : 0;
+    Chess::Undo undo;
+    p.Make(list[i], undo);
+    safe += taken >= Value[type] || !p.Attacked(list[i].to, p.side);
+    p.Unmake(list[i], undo);
+  }
+  return safe;
 }
 
 }  // namespace
@@ -239,6 +299,13 @@ std::vector<std::string> Motifs(Chess::Position before, Move m) {
         break;
       }
   }
+  // A piece of the opponent's under attack and left without a safe square.
+  for (int sq = 0; sq < 128; ++sq)
+    if (enemy(sq) && sq != to && after.Attacked(sq, side) && Target(after, sq, type) &&
+        SafeSquares(after, sq) == 0 && SafeSquares(TurnPassed(before), sq) > 0) {
+      found.push_back("traps " + The(after, sq) + " on " + SquareName(sq));
+      break;
+    }
   // A capture that takes away the guard of another piece, now hanging.
   if (before.IsCapture(m) && m.kind != Chess::EnPassant)
     for (int t = 0; t < 128; ++t)
@@ -247,9 +314,11 @@ std::vector<std::string> Motifs(Chess::Position before, Move m) {
         found.push_back("removes the guard of " + The(after, t) + " on " + SquareName(t));
         break;
       }
+  if (before.IsCapture(m) && m.kind != Chess::EnPassant &&
+      Chess::TypeOf(before.board[to]) == Chess::Pawn && Passed(before, to))
+    found.push_back("removes the passed pawn on " + SquareName(to));
   if (type == Chess::Pawn && Passed(after, to))
-    found.push_back(Passed(before, m.from) ? "pushes the passed pawn to " + SquareName(to)
-                                           : "makes a passed pawn");
+    found.push_back(Passed(before, m.from) ? "pushes the passed pawn" : "makes a passed pawn");
   if (!king && targets.size() == 1) found.push_back("attacks " + targets[0]);
   if (king && targets.empty()) found.push_back("gives check");
   const std::string fileName(1, char('a' + file));
@@ -299,17 +368,56 @@ std::vector<std::string> Motifs(Chess::Position before, Move m) {
     else
       found.push_back("opens the diagonal of " + piece + " on " + SquareName(widest));
   }
+  if (type == Chess::Pawn && Chess::RankOf(after.king[side]) == home) {
+    const int air = Air(after, side);
+    if (air != Chess::NoSquare && Air(before, side) == Chess::NoSquare)
+      found.push_back("gives the king air on " + SquareName(air));
+  }
   if (type == Chess::Pawn && !before.IsCapture(m) && (side == Chess::White ? rank >= 4 : rank <= 3))
     found.push_back("gains space");
-  // Else what the piece now bears on: the enemy pieces it hits.
-  if (found.empty() && type != Chess::King) {
+  // What the move does that is plain to see but decides little comes after what it changes.
+  std::stable_partition(found.begin(), found.end(), [](const auto& f) { return !Weak(f); });
+  const auto weakest = std::find_if(found.begin(), found.end(), Weak) - found.begin();
+  std::vector<std::string> changes;
+  // A piece attacked and unguarded where it stood, and safe where it goes.
+  const bool hanging = type != Chess::King && type != Chess::Pawn &&
+                       before.Attacked(m.from, other) && !before.Attacked(m.from, side);
+  if (hanging && !after.Attacked(to, other))
+    changes.push_back(std::string("takes the ") + PieceName[type] + " to safety");
+  // A passed pawn stopped: the piece stands on the square in front of it.
+  const int ahead = to + (side == Chess::White ? 16 : -16);
+  if (type != Chess::Pawn && enemy(ahead) && Chess::TypeOf(after.board[ahead]) == Chess::Pawn &&
+      Passed(after, ahead))
+    changes.push_back("blockades the passed pawn on " + SquareName(ahead));
+  // A piece of its own under attack that it now guards: one unguarded until now first.
+  int guarded = Chess::NoSquare;
+  for (int sq = 0; sq < 128; ++sq)
+    if (Chess::OnBoard(sq) && sq != to && after.board[sq] &&
+        Chess::ColourOf(after.board[sq]) == side && Chess::TypeOf(after.board[sq]) != Chess::King &&
+        after.Attacked(sq, other) && Attacks(after, to, sq) && !Attacks(before, m.from, sq) &&
+        (!before.Attacked(sq, side) ||
+         (Chess::TypeOf(after.board[sq]) != Chess::Pawn && guarded == Chess::NoSquare)))
+      guarded = sq;
+  if (guarded != Chess::NoSquare)
+    changes.push_back("guards " + The(after, guarded) + " on " + SquareName(guarded));
+  // Else what the piece now bears on: the enemy pieces it hits that are unguarded or worth more.
+  if (found.size() == std::size_t(weakest) && changes.empty() && type != Chess::King) {
     std::vector<std::string> hit;
     for (int sq = 0; sq < 128; ++sq)
-      if (enemy(sq) && Attacks(after, to, sq) && Chess::TypeOf(after.board[sq]) != Chess::King)
+      if (enemy(sq) && Attacks(after, to, sq) && Chess::TypeOf(after.board[sq]) != Chess::King &&
+          (!after.Attacked(sq, other) || Value[Chess::TypeOf(after.board[sq])] > Value[type]))
         hit.push_back(SquareName(sq));
-    if (hit.size() == 1) found.push_back("hits " + hit[0]);
-    if (hit.size() >= 2) found.push_back("hits " + hit[0] + " and " + hit[1]);
+    if (hit.size() == 1) changes.push_back("hits " + hit[0]);
+    if (hit.size() >= 2) changes.push_back("hits " + hit[0] + " and " + hit[1]);
   }
+  // Else a piece of the opponent's that loses most of its squares.
+  for (int sq = 0; sq < 128 && changes.empty(); ++sq)
+    if (enemy(sq) && sq != to) {
+      const int now = SafeSquares(after, sq), was = SafeSquares(TurnPassed(before), sq);
+      if (now >= 0 && now <= 2 && was - now >= 2)
+        changes.push_back("hems in " + The(after, sq) + " on " + SquareName(sq));
+    }
+  found.insert(found.begin() + weakest, changes.begin(), changes.end());
   return found;
 }
 
@@ -324,14 +432,14 @@ std::string WithLine(const std::string& head, const std::string& line) {
 }
 
 // The reply to the answer takes the piece that moved: the answer trades it, saves nothing.
-bool TakenAt(const Question& q, Move answer) {
-  if (q.answer.pv.size() < 2) return false;
-  Chess::Position after = q.before;
+bool TakenAt(const Chess::Position& before, const Analysis::Line& line, Move answer) {
+  if (line.pv.size() < 2) return false;
+  Chess::Position after = before;
   Chess::Undo undo;
   after.Make(answer, undo);
   Move reply;
   std::string reason;
-  return Chess::FromCoordinate(after, q.answer.pv[1], reply, reason) && reply.to == answer.to;
+  return Chess::FromCoordinate(after, line.pv[1], reply, reason) && reply.to == answer.to;
 }
 
 // The side to move takes on the square later in the line: a guard removed is cashed in.
@@ -341,8 +449,7 @@ bool TakesLater(const Analysis::Line& line, const std::string& square) {
   return false;
 }
 
-// The side to move gives check with every move of its own in the line, three at least. of its own
-// in the line, and the line repeats.
+// The side to move gives check with every move of its own in the line, three at least.
 bool Perpetual(Chess::Position pos, const Analysis::Line& line) {
   int checks = 0;
   for (std::size_t i = 0; i < line.pv.size(); ++i) {
@@ -370,10 +477,80 @@ bool Stalemates(Chess::Position pos, const Analysis::Line& line) {
   return !line.pv.empty() && pos.side == side && pos.IsStalemate();
 }
 
+// The piece the opponent has just taken, where it can be taken back at once: material is then
+// counted from before that capture, so that taking back is no gain and leaving it a loss.
+int Lost(const Question& q) {
+  return q.lostOn == Chess::NoSquare || q.before.Attacked(q.lostOn, q.before.side) ? q.lost : 0;
+}
+
+// The line of the question as the deeper search found it, where there is one.
+const Analysis::Line& Deepest(const Question& q, Of of) {
+  const Analysis::Line& line = of == OfAnswer ? q.answer : of == OfWrong ? q.wrong : q.threat;
+  return q.deeper[of].pv.empty() ? line : q.deeper[of];
+}
+
+// What a line does as its deeper search bears it out: read from the deeper line, with a mate or
+// material kept only where the line searched first shows the same, and told in pieces only
+// where both lines give up the same pieces.
+Outcome Borne(const Chess::Position& pos, const Analysis::Line& line, const Analysis::Line& deeper,
+              int lost) {
+  const Outcome first = Read(pos, line, lost);
+  if (deeper.pv.empty()) return first;
+  Outcome o = Read(pos, deeper, lost);
+  auto sign = [](int n) { return (n > 0) - (n < 0); };
+  if (sign(o.mate) != sign(first.mate)) o.mate = 0, o.mates = false;
+  if (sign(o.gain) != sign(first.gain)) o.gain = 0, o.change.clear();
+  // Where the two lines win it in other pieces, the lesser gain holds where it is pieces of one
+  // kind ("a bishop"), else only that material changes hands; the lines shown no longer agree.
+  if (o.gain && !o.change.empty() && o.change != first.change) {
+    const Outcome& less = std::abs(first.gain) < std::abs(o.gain) ? first : o;
+    const bool plain = std::abs(first.gain) != std::abs(o.gain) && !less.change.empty() &&
+                       less.change.find(" for ") == std::string::npos &&
+                       less.change.find(" and ") == std::string::npos;
+    o.change = plain ? less.change : "material", o.gain = less.gain, o.plies = 0;
+  }
+  return o;
+}
+
+bool Drawn(const Analysis::Line& line) { return !line.score.mate && line.score.value == 0; }
+
+// A piece guarded told by its square alone: "guards b7" for "guards the bishop on b7"; "" for
+// the other motifs.
+std::string Shorter(const std::string& motif) {
+  const auto at = motif.find("guards the ");
+  if (at == std::string::npos || motif.size() < at + 16) return "";
+  return motif.substr(0, at) + "guards " + motif.substr(motif.size() - 2);
+}
+
+// Where the line takes the piece that moved at its next move: "heads for g3", "prepares Nxg6+".
+std::string NextOfPiece(Chess::Position pos, const Analysis::Line& line, Move m) {
+  if (line.pv.size() < 3 || m.kind == Chess::Castling) return "";
+  const PieceType type = Chess::TypeOf(pos.board[m.from]);
+  Move next;
+  std::string reason;
+  for (int k = 0; k < 2; ++k) {
+    Move played;
+    if (!Chess::FromCoordinate(pos, line.pv[std::size_t(k)], played, reason)) return "";
+    Chess::Undo undo;
+    pos.Make(played, undo);
+  }
+  if (!Chess::FromCoordinate(pos, line.pv[2], next, reason) || next.from != m.to) return "";
+  if (pos.IsCapture(next) && next.kind != Chess::EnPassant) {
+    // A capture worth making: of a piece worth as much, or one that cannot be taken back.
+    const int taken = Value[Chess::TypeOf(pos.board[next.to])];
+    const std::string san = San(pos, next);
+    Chess::Undo undo;
+    pos.Make(next, undo);
+    return taken >= Value[type] || !pos.Attacked(next.to, pos.side) ? "prepares " + san : "";
+  }
+  return type == Chess::Pawn ? "" : "heads for " + SquareName(next.to);
+}
+
 std::vector<std::string> AnswerParts(const Question& q, const std::string& a, Move answer) {
   std::vector<std::string> parts;
-  const Outcome o = Read(q.before, q.answer, q.lost);
-  const double win = Analysis::WinPercent(q.answer.score);
+  const Analysis::Line& line = Deepest(q, OfAnswer);
+  const Outcome o = Borne(q.before, q.answer, q.deeper[OfAnswer], Lost(q));
+  const double win = Analysis::WinPercent(line.score);
   if (o.mate > 0) {
     if (o.mates && o.mate == 1) return {a + " is mate"};
     if (o.mates)
@@ -387,16 +564,14 @@ std::vector<std::string> AnswerParts(const Question& q, const std::string& a, Mo
     if (o.plies > 1) parts.push_back(WithLine(head, Rest(o, 1, o.plies)));
     parts.push_back(head);
   }
-  if (!q.threat.pv.empty() && o.gain >= 0 &&
-      q.answer.score.Ordered() > 0 - Analysis::MateValue / 2) {
-    Chess::Position passed = q.before;
-    passed.side = Chess::Colour(passed.side ^ 1);
-    passed.enPassant = Chess::NoSquare;
-    const Outcome t = Read(passed, q.threat);
+  if (!q.threat.pv.empty() && o.gain >= 0 && line.score.Ordered() > 0 - Analysis::MateValue / 2) {
+    const Chess::Position passed = TurnPassed(q.before);
+    const Analysis::Line& threat = Deepest(q, OfThreat);
+    const Outcome t = Borne(passed, q.threat, q.deeper[OfThreat], 0);
+    Chess::Position at = passed;
     Move first;
     std::string reason;
-    const bool read =
-        !t.san.empty() && Chess::FromCoordinate(passed, q.threat.pv[0], first, reason);
+    const bool read = !t.san.empty() && Chess::FromCoordinate(at, threat.pv[0], first, reason);
     if (read && t.mate > 0 && o.mate >= 0) {
       parts.push_back(
           a + " stops " +
@@ -405,7 +580,7 @@ std::vector<std::string> AnswerParts(const Question& q, const std::string& a, Mo
     } else if (read && t.gain > 0 && !t.change.empty()) {
       const std::string piece = PieceName[Chess::TypeOf(q.before.board[answer.from])];
       if (first.to == answer.from && passed.IsCapture(first)) {
-        if (!TakenAt(q, answer)) {  // a piece traded at once is not saved
+        if (!TakenAt(q.before, line, answer)) {  // a piece traded at once is not saved
           parts.push_back(a + " saves the " + piece + " from " + t.san[0]);
           parts.push_back(a + " saves the " + piece);
         }
@@ -415,23 +590,35 @@ std::vector<std::string> AnswerParts(const Question& q, const std::string& a, Mo
       }
     }
   }
-  if (o.mate == 0 && q.answer.score.value == 0 && Perpetual(q.before, q.answer))
+  const bool drawn = Drawn(q.answer) && Drawn(line);
+  if (o.mate == 0 && drawn && Perpetual(q.before, q.answer) && Perpetual(q.before, line))
     parts.push_back(a + " forces a draw by perpetual check");
-  if (o.mate == 0 && q.answer.score.value == 0 && Stalemates(q.before, q.answer))
+  if (o.mate == 0 && drawn && Stalemates(q.before, q.answer) && Stalemates(q.before, line))
     parts.push_back(a + " saves the game by stalemate");
-  for (const auto& motif : Motifs(q.before, answer))
-    if (motif.rfind("removes the guard", 0) != 0 ||
-        TakesLater(q.answer, motif.substr(motif.size() - 2)))
-      parts.push_back(a + " " + motif);
+  std::string next = NextOfPiece(q.before, line, answer);
+  for (const auto& motif : Motifs(q.before, answer)) {
+    if (Weak(motif) && !next.empty()) parts.push_back(a + " " + next), next.clear();
+    if (motif.rfind("removes the guard", 0) == 0 &&
+        !TakesLater(line, motif.substr(motif.size() - 2)))
+      continue;
+    parts.push_back(a + " " + motif);
+    if (!Shorter(motif).empty()) parts.push_back(a + " " + Shorter(motif));
+  }
+  if (!next.empty()) parts.push_back(a + " " + next);
   parts.push_back(a + " " + Keeps(win));
   return parts;
 }
 
 std::vector<std::string> WrongParts(const Question& q, const std::string& c) {
   std::vector<std::string> parts;
-  if (q.wrong.pv.size() < 1) return parts;
-  const Outcome o = Read(q.before, q.wrong, q.lost);
-  const std::string reply = o.san.size() > 1 ? o.san[1] : "";
+  const Analysis::Line& line = Deepest(q, OfWrong);
+  if (line.pv.size() < 1) return parts;
+  Outcome o = Borne(q.before, q.wrong, q.deeper[OfWrong], Lost(q));
+  // A reply is named only where both depths find it.
+  const bool agreed = q.deeper[OfWrong].pv.empty() ||
+                      (q.wrong.pv.size() > 1 && line.pv.size() > 1 && q.wrong.pv[1] == line.pv[1]);
+  if (!agreed) o.plies = std::min(o.plies, 1);
+  const std::string reply = o.san.size() > 1 && agreed ? o.san[1] : "";
   // What the reply does on the board: "Nf3+, which forks the king and the queen", and the
   // same in short, "the fork Nf3+".
   std::string motif, named;
@@ -439,10 +626,10 @@ std::vector<std::string> WrongParts(const Question& q, const std::string& c) {
     Chess::Position after = q.before;
     Move m, r;
     std::string reason;
-    if (Chess::FromCoordinate(after, q.wrong.pv[0], m, reason)) {
+    if (Chess::FromCoordinate(after, line.pv[0], m, reason)) {
       Chess::Undo undo;
       after.Make(m, undo);
-      if (Chess::FromCoordinate(after, q.wrong.pv[1], r, reason)) {
+      if (Chess::FromCoordinate(after, line.pv[1], r, reason)) {
         static const std::pair<const char*, const char*> nouns[] = {
             {"forks ", "the fork "},
             {"pins ", "the pin "},
@@ -450,14 +637,24 @@ std::vector<std::string> WrongParts(const Question& q, const std::string& c) {
             {"gives a discovered check", "the discovered check "},
             {"uncovers ", "the discovered attack "}};
         const auto motifs = Motifs(after, r);
-        if (!motifs.empty()) motif = reply + ", which " + motifs[0];
+        // A piece taken says more than what the taking piece does next, but for a tactic; a
+        // plain developing move says least.
+        const int lastTo = q.before.IsCapture(m) ? m.to : int(Chess::NoSquare);
+        const bool takes = after.IsCapture(r) && r.kind != Chess::EnPassant && r.to != lastTo;
+        const std::string what = Reply(after, r, lastTo);
+        if (!motifs.empty() && !Weak(motifs[0]) && (!takes || Tactic(motifs[0])))
+          motif = reply + ", which " + motifs[0];
+        else if (!what.empty())
+          motif = reply + ", which " + what;
+        else if (!motifs.empty())
+          motif = reply + ", which " + motifs[0];
         for (const auto& [verb, noun] : nouns)
           if (!motifs.empty() && motifs[0].rfind(verb, 0) == 0) named = noun + reply;
       }
     }
   }
   if (o.mate < 0) {
-    if (o.mates) parts.push_back(c + " allows mate: " + Rest(o, 1, o.plies));
+    if (o.mates && o.plies > 1) parts.push_back(c + " allows mate: " + Rest(o, 1, o.plies));
     parts.push_back(c + " allows mate in " + std::to_string(-o.mate));
     return parts;
   }
@@ -469,13 +666,17 @@ std::vector<std::string> WrongParts(const Question& q, const std::string& c) {
     if (o.plies > 2) parts.push_back(WithLine(head, Rest(o, 1, o.plies)));
     parts.push_back(head);
   }
+  // The very threat the answer meets, when it wins something.
+  const Analysis::Line& threat = Deepest(q, OfThreat);
+  const Outcome t = q.threat.pv.empty()
+                        ? Outcome{}
+                        : Borne(TurnPassed(q.before), q.threat, q.deeper[OfThreat], 0);
+  if ((t.mate > 0 || t.gain > 0) && line.pv.size() > 1 && line.pv[1] == threat.pv[0])
+    parts.push_back(c + " allows " + reply + " all the same");
   if (!motif.empty()) parts.push_back(c + " fails to " + motif);
+  if (!motif.empty() && !Shorter(motif).empty()) parts.push_back(c + " fails to " + Shorter(motif));
   if (!named.empty()) parts.push_back(c + " fails to " + named);
-  if (!reply.empty()) {
-    const std::string standing = Standing(Analysis::WinPercent(q.wrong.score), q.before.side);
-    parts.push_back("after " + c + " " + reply + " " + standing);
-    parts.push_back(c + " fails to " + reply);
-  }
+  if (!reply.empty()) parts.push_back(c + " fails to " + reply);
   return parts;
 }
 
@@ -491,6 +692,28 @@ bool Names(const std::string& text, const std::vector<std::string>& moves) {
   for (const auto& move : moves)
     if (!move.empty() && NamesMove(text, move)) return true;
   return false;
+}
+
+// The answer's half tells a mate, material won or a threat met.
+bool Claims(const std::string& half, const std::string& move) {
+  for (const char* verb : {"is mate", "mates", "forces", "wins", "stops", "meets", "saves"})
+    if (half.compare(std::min(half.size(), move.size() + 1), std::strlen(verb), verb) == 0)
+      return true;
+  return false;
+}
+
+// How little a half says: 2 for the engine's verdict alone, 1 for a plain developing move or
+// a reply named without what it does, or for a motif where the answer has more to claim, 0 for
+// what the board shows. `move` is the answer's text for the answer's half.
+int Vagueness(const std::string& half, const std::string& move, bool claims) {
+  if (!move.empty()) {
+    const std::string rest = half.substr(std::min(half.size(), move.size() + 1));
+    for (double win : {95.0, 70.0, 50.0, 20.0, 5.0})
+      if (rest == Keeps(win)) return 2;
+    return Weak(rest) || (claims && !Claims(half, move)) ? 1 : 0;
+  }
+  const auto at = half.find(" fails to ");
+  return at != std::string::npos && half.find(' ', at + 10) == std::string::npos ? 1 : 0;
 }
 
 }  // namespace
@@ -594,21 +817,63 @@ std::vector<std::string> Phrasings(const Question& q) {
   const bool hasWrong =
       !q.wrong.pv.empty() && Chess::FromCoordinate(pos, q.wrong.pv[0], wrong, reason);
   const std::string a = CandidateText(pos, answer);
-  std::vector<std::string> answers = AnswerParts(q, a, answer);
-  std::vector<std::string> wrongs =
-      hasWrong ? WrongParts(q, CandidateText(pos, wrong)) : std::vector<std::string>{};
-  // Fullest first: both parts, each shortened in turn, then the answer's part alone.
+  const std::vector<std::string> answers = AnswerParts(q, a, answer);
   std::vector<std::string> all;
-  const int na = int(answers.size()), nw = int(wrongs.size());
-  for (int sum = 0; sum <= na + nw - 2; ++sum)
-    for (int i = 0; i < na; ++i)
-      if (const int j = sum - i; j >= 0 && j < nw)
-        all.push_back(answers[std::size_t(i)] + "; " + wrongs[std::size_t(j)]);
-  for (const auto& part : answers) all.push_back(part);
-  // When the moves' own texts name a move of the next question, the same without them.
+  // Fullest first: both parts, each shortened in turn; but halves that say what the moves do
+  // before the engine's verdict or a bare reply, however short.
+  auto both = [&](const std::vector<std::string>& heads, const std::string& move,
+                  const std::vector<std::string>& tails) {
+    bool claims = false;  // the answer mates, wins material or meets a threat
+    for (const auto& part : heads) claims = claims || Claims(part, move);
+    std::vector<std::pair<int, std::string>> texts;
+    const int na = int(heads.size()), nw = int(tails.size());
+    for (int sum = 0; sum <= na + nw - 2; ++sum)
+      for (int i = 0; i < na; ++i)
+        if (const int j = sum - i; j >= 0 && j < nw) {
+          const std::string &x = heads[std::size_t(i)], &y = tails[std::size_t(j)];
+          texts.emplace_back(Vagueness(x, move, claims) + Vagueness(y, "", false), x + "; " + y);
+        }
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const auto& l, const auto& r) { return l.first < r.first; });
+    for (auto& [vague, text] : texts) all.push_back(std::move(text));
+  };
+  // When a candidate's text names a move of the next question, the same without it: "the pawn
+  // move", and "the other knight move" where the answer is a knight move too.
   const std::string plainA = Plain(pos, answer);
-  for (const auto& part : AnswerParts(q, plainA, answer)) all.push_back(part);
+  const std::vector<std::string> plainAnswers = AnswerParts(q, plainA, answer);
+  std::vector<std::string> wrongs, plainWrongs;
+  if (hasWrong) {
+    wrongs = WrongParts(q, CandidateText(pos, wrong));
+    std::string plainW = Plain(pos, wrong);
+    const bool capture = plainW.rfind("Taking", 0) == 0;
+    if (plainW == plainA) plainW.insert(capture ? plainW.rfind(' ') + 1 : 4, "other ");
+    plainW[0] = char(std::tolower(plainW[0]));
+    if (plainW != "castling") plainWrongs = WrongParts(q, plainW);
+  }
+  both(answers, a, wrongs);
+  both(answers, a, plainWrongs);
+  for (const auto& part : answers) all.push_back(part);
+  both(plainAnswers, plainA, wrongs);
+  both(plainAnswers, plainA, plainWrongs);
+  for (const auto& part : plainAnswers) all.push_back(part);
   return all;
+}
+
+Chess::Position TurnPassed(Chess::Position pos) {
+  pos.side = Chess::Colour(pos.side ^ 1);
+  pos.enPassant = Chess::NoSquare;
+  return pos;
+}
+
+std::vector<Of> ToConfirm(const Question& q) {
+  std::vector<Of> of;
+  if (!q.answer.pv.empty()) of.push_back(OfAnswer);
+  if (!q.wrong.pv.empty()) of.push_back(OfWrong);
+  if (!q.threat.pv.empty()) {
+    const Outcome t = Read(TurnPassed(q.before), q.threat);
+    if (t.mate > 0 || t.gain > 0) of.push_back(OfThreat);
+  }
+  return of;
 }
 
 std::string Explanation(const Question& q) {

@@ -28,7 +28,7 @@ Outcome Read(Chess::Position pos, const Analysis::Line& line, int lost = 0);
 
 // What a move does on the board, as phrases that follow the move's name: "forks the king and
 // the rook", "pins the knight to the queen", "uncovers the bishop's attack on the rook",
-// "pushes the passed pawn to d6", "takes the open d-file"; the first the most telling.
+// "pushes the passed pawn", "takes the open d-file"; the first the most telling.
 std::vector<std::string> Motifs(Chess::Position before, Chess::Move m);
 
 // The pieces each side gives up, as counts by piece type from Chess::Pawn to Chess::Queen
@@ -46,10 +46,26 @@ struct Question {
   Analysis::Line threat;
   std::vector<std::string> next;  // the moves of the next question, as the quiz shows them
   int lost = 0;                   // the piece type the opponent's last move captured, 0 for none
+  int lostOn = Chess::NoSquare;   // where: that piece counts as lost only if it can be taken back
   // The square the next question's answer moves to or captures on ("" for castling or none):
   // the explanation names it no more than its moves.
   std::string nextSquare;
+  // The answer's, the wrong candidate's and the threat's lines searched again deeper, from the
+  // same positions, the candidates with their own first moves (empty where none was): what the
+  // explanation tells is read from these, and a mate or material only where both depths show it.
+  Analysis::Line deeper[3];
 };
+
+// How much deeper than the quiz's depth the lines of an explanation are searched again.
+constexpr int Deeper = 4;
+// The position with the other side to move, as if the side to move could pass.
+Chess::Position TurnPassed(Chess::Position pos);
+
+// The lines of a question, as Question::deeper holds them.
+enum Of { OfAnswer, OfWrong, OfThreat };
+// The lines whose claims want a deeper search before they are written: a mate, material won
+// or lost, a draw, a reply named.
+std::vector<Of> ToConfirm(const Question& q);
 
 // The explanation, at most MaxExplanation characters, naming none of the next question's
 // moves nor the square its answer goes to; the first of the phrasings, from the fullest to the

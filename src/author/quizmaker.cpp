@@ -52,6 +52,7 @@ struct Spot {
   std::vector<std::pair<std::string, Line>> screened, deep;
   std::vector<Questions::Wrong> wrong;
   Line threat;
+  Line deeper[3];       // the explanation's lines searched deeper, as Explain::Question has them
   bool judged = false;  // the stages of Judge have run on it
   // Set aside while its side cannot make a quiz alone; taken up again if both sides' questions
   // are asked together.
@@ -521,6 +522,15 @@ std::vector<int> PointsOf(const std::vector<int>& chosen, const std::vector<Spot
   return Questions::Points(difficulty, TotalPoints);
 }
 
+// What the explanation of a spot is made from, but the next question.
+Explain::Question ExplainedAt(const Spot& s) {
+  Explain::Question e;
+  e.before = s.before, e.answer = s.answer, e.wrong = s.wrong[0].line, e.threat = s.threat;
+  e.lost = s.lost, e.lostOn = s.capturedOn;
+  for (int k = 0; k < 3; ++k) e.deeper[k] = s.deeper[k];
+  return e;
+}
+
 // The record of the game with its questions at the spots chosen, worth the points given.
 std::vector<std::string> RecordLines(const Game& g, const std::vector<int>& chosen,
                                      const std::vector<Spot>& spots,
@@ -534,9 +544,7 @@ std::vector<std::string> RecordLines(const Game& g, const std::vector<int>& chos
       const auto texts = Texts(s);
       std::string candidates[CandidateWidth + 1];
       for (int k = 1; k <= CandidateWidth; ++k) candidates[k] = texts[std::size_t(k - 1)];
-      Explain::Question e;
-      e.before = s.before, e.answer = s.answer, e.wrong = s.wrong[0].line, e.threat = s.threat;
-      e.lost = s.lost;
+      Explain::Question e = ExplainedAt(s);
       if (q + 1 < chosen.size()) {
         const Spot& next = spots[std::size_t(chosen[q + 1])];
         e.next = Texts(next);
@@ -573,6 +581,36 @@ bool SearchThreats(std::vector<Spot>& spots, const std::vector<int>& chosen, int
     return false;
   for (std::size_t k = 0; k < list.size(); ++k)
     if (!results[k].empty()) spots[std::size_t(list[k])].threat = results[k][0];
+  return true;
+}
+
+// The lines the explanations of the chosen spots tell, searched again deeper, so that what they
+// claim holds beyond the quiz's depth.
+bool SearchDeeper(const std::vector<Game>& games, std::vector<Spot>& spots,
+                  const std::vector<int>& chosen, int depth, Engine& engine, std::string& reason) {
+  std::vector<std::pair<int, Explain::Of>> list;
+  std::vector<Search> searches;
+  for (int i : chosen) {
+    const Spot& s = spots[std::size_t(i)];
+    const Explain::Question e = ExplainedAt(s);
+    for (Explain::Of of : Explain::ToConfirm(e)) {
+      list.emplace_back(i, of);
+      if (of == Explain::OfThreat)
+        searches.push_back({Explain::TurnPassed(s.before).Fen(), {}, depth, 1, {}});
+      else
+        searches.push_back(At(games[std::size_t(s.game)], s, depth,
+                              {(of == Explain::OfAnswer ? e.answer : e.wrong).pv[0]}));
+    }
+  }
+  std::vector<int> of;
+  for (const auto& [i, which] : list) of.push_back(spots[std::size_t(i)].game);
+  std::vector<Result> results;
+  if (!engine.Run("the explanations' lines confirmed (depth " + std::to_string(depth) + ")",
+                  searches, of, results, reason))
+    return false;
+  for (std::size_t k = 0; k < list.size(); ++k)
+    if (!results[k].empty())
+      spots[std::size_t(list[k].first)].deeper[list[k].second] = results[k][0];
   return true;
 }
 
@@ -955,6 +993,8 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
     chosenOf.push_back(chosen), placed.push_back(made[std::size_t(places[k].game)]);
   }
   if (!SearchThreats(spots, chosenAll, s.depth, engine, reason)) return Refuse(log, reason);
+  if (!SearchDeeper(games, spots, chosenAll, s.depth + Explain::Deeper, engine, reason))
+    return Refuse(log, reason);
   if (!s.players)
     for (const auto& chosen : chosenOf) points.push_back(PointsOf(chosen, spots));
   else if (!PlayersPoints(games, placed, chosenOf, spots, engine, points, reason))

@@ -2,6 +2,7 @@
 // the engine's own (Stockfish 15.1).
 #include "author/explain.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "author/rules.h"
@@ -43,6 +44,8 @@ struct Case {
   const char* expected;
   int lost = 0;  // the piece the opponent has just taken
   const char* nextSquare = "";
+  Line deepAnswer = {}, deepWrong = {};  // the same lines searched deeper
+  const char* lostOn = "-";              // where the opponent has just taken
 };
 
 const Case Cases[] = {
@@ -73,7 +76,7 @@ const Case Cases[] = {
      Moves(Cp(-526), "b5a7 e8d7 a7c6 d7c6 h2h4 h8e8 e1d2 a8d8 d2c1 c6c7 h4h5 c7b8"),
      {},
      {"Nc7", "Nxa7", "Kd2", "h4"},
-     "The knight move wins the exchange: Kd7 Nxa8 Rxa8"},
+     "The knight move wins the exchange; taking with the knight fails to Kd7"},
     {"a piece saved from a threat",
      Hunted,
      Moves(Cp(418), "d5e3 e8d7 e1d2 d7e6 d2d3 g7g6 d3d4 b7b6 f2f4 f7f6 b2b4 e6d7"),
@@ -87,7 +90,7 @@ const Case Cases[] = {
      Moves(Cp(-257), "d5b6 a7b6 e1d2 e8e7 d2d3 e7d6 d3e4 b6b5 a2a3 d6c5 b2b3 c5d6"),
      Moves(Cp(251), "c6d5 e1e2 e8d7 e2d3 g7g5 d3d4 d7d6 b2b4 g5g4 a2a3 d6e6 a3a4"),
      {},
-     "Ne3 saves the knight from cxd5",
+     "Ne3 saves the knight from cxd5; the other knight move loses a knight",
      0,
      "b6"},
     {"a wrong move that allows mate",
@@ -96,7 +99,7 @@ const Case Cases[] = {
      Moves(Mate(-2), "d1d7 a2a1 d7d1 a1d1"),
      {},
      {},
-     "h4 keeps the balance; Rd7 allows mate: Ra1+ Rd1 Rxd1#"},
+     "h4 gives the king air on h2; Rd7 allows mate: Ra1+ Rd1 Rxd1#"},
     {"a piece traded is not saved",
      Ruy,
      Moves(Cp(13), "b5c6 d7c6 e1g1 f7f6 d2d4 e5d4 f3d4 c6c5 d4f3 c8g4 b1c3 d8d1"),
@@ -104,6 +107,13 @@ const Case Cases[] = {
      Moves(Cp(523), "a6b5 d2d4 d7d6 b1c3 g8f6 e1g1 f8e7 c3b5 c6d4 f3d4 e5d4"),
      {},
      "Bxc6 keeps the balance; d3 loses a bishop to axb5"},
+    {"the wrong move's text names the next question's move",
+     Ruy,
+     Moves(Cp(13), "b5c6 d7c6 e1g1 f7f6 d2d4 e5d4 f3d4 c6c5 d4f3 c8g4 b1c3 d8d1"),
+     Moves(Cp(-501), "d2d3 a6b5 e1g1 b5b4 d3d4 d7d6 d4d5 c6b8 a2a3 b8d7 a3b4"),
+     {},
+     {"d3"},
+     "Bxc6 keeps the balance; the pawn move loses a bishop to axb5"},
     {"a recapture is not told as a win",
      "r1bqkbnr/1ppp1ppp/p1B5/4p3/4P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 0 4",
      Moves(Cp(-20), "d7c6 e1g1 f7f6 d2d4 e5d4 f3d4 c6c5 d4f3"),
@@ -112,6 +122,18 @@ const Case Cases[] = {
      {},
      "dxc6 opens the d-file for the queen; Qe7 loses a pawn: Bxd7+ Bxd7",
      Chess::Knight},
+    {"a trade done is no piece lost",
+     "r1bqkbnr/1pp2ppp/p1p5/4p3/4P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 0 5",
+     Moves(Cp(0), "e1g1 f7f6 d2d4"),
+     Moves(Cp(-60), "d2d3 c8g4 h2h3 g4h5"),
+     {},
+     {},
+     "0-0 takes the king out of the centre; d3 fails to the pin Bg4",
+     Chess::Bishop,
+     "",
+     {},
+     {},
+     "c6"},
     {"a wrong move that walks into a fork",
      "r3k2r/pp3ppp/8/1N6/8/8/PPP2PPP/4K2R b K - 0 1",
      Moves(Cp(-50), "e8d7 e1g1 a7a6 b5c3"),
@@ -126,21 +148,80 @@ const Case Cases[] = {
      {},
      {},
      "Qd3 stays winning; Qd4 fails to Nc6, which attacks the queen"},
-    // The wrong move's score is made up for the test: the standing follows it.
-    {"no material: the standing after the reply",
+    {"a quiet refutation named by what it does",
      BackRank,
      Moves(Cp(0), "h2h4 f7f6 g1h2 h6h5 d1d8 g8h7 h2g3 a2a7 d8e8 a7a1"),
-     Moves(Cp(-150), "g1f1 g7g6 g2g3 g8g7 d1d3 g7f6"),
+     Moves(Cp(-150), "g1f1 a2c2 g2g3 g8h7"),
      {},
      {},
-     "h4 keeps the balance; after Kf1 g6 Black is slightly better"},
+     "h4 gives the king air on h2; Kf1 fails to Rc2, which takes the open c-file"},
+    {"a refutation that takes, the line taking back later",
+     "4k3/8/8/3p4/2P1P3/8/5P2/4K3 w - - 0 1",
+     Moves(Cp(300), "c4d5 e8d7 e1d2"),
+     Moves(Cp(0), "e1e2 d5e4 e2e3 e8e7 e3e4"),
+     {},
+     {},
+     "cxd5 wins a pawn; Ke2 fails to dxe4, which takes a pawn"},
+    {"where the piece goes next",
+     "4k3/8/8/8/8/8/8/1N2K3 w - - 0 1",
+     Moves(Cp(0), "b1c3 e8d7 c3e4"),
+     {},
+     {},
+     {},
+     "Nc3 heads for e4"},
+    // What the deeper search finds holds over the first line: the lines below are made up to
+    // disagree, as a search four half-moves deeper may.
+    {"material won told as the lesser gain of the two depths",
+     Fork,
+     Moves(Cp(500), "b5c7 e8d7 c7a8 h7h6 h2h4"),
+     {},
+     {},
+     {},
+     "Nc7 wins the exchange",
+     0,
+     "",
+     Moves(Cp(200), "b5c7 e8d7 c7a8 h8a8 h2h4")},
+    {"material the deeper line does not win is not told",
+     Fork,
+     Moves(Cp(200), "b5c7 e8d7 c7a8 h8a8 h2h4"),
+     {},
+     {},
+     {},
+     "Nc7 forks the king and the rook",
+     0,
+     "",
+     Moves(Cp(100), "b5c7 e8d7 c7b5 a8e8 h2h4")},
+    {"a pawn the deeper line gives back is not told as won",
+     Fork,
+     Moves(Cp(100), "b5a7 e8d7 h2h4 h8e8"),
+     {},
+     {},
+     {},
+     "Nxa7 keeps the balance",
+     0,
+     "",
+     Moves(Cp(50), "b5a7 e8d7 a7c6 b7c6 h2h4")},
+    {"a refutation the two depths do not agree on is not named",
+     "rn2k3/8/8/8/8/8/8/3QK3 w - - 0 1",
+     Moves(Cp(900), "d1d3 e8f7 e1f2"),
+     Moves(Cp(600), "d1d4 b8c6 d4e4 e8f7"),
+     {},
+     {},
+     "Qd3 stays winning",
+     0,
+     "",
+     {},
+     Moves(Cp(500), "d1d4 a8a1 e1e2 b8c6")},
 };
 
 class Explanations : public testing::TestWithParam<Case> {};
 
 TEST_P(Explanations, SayWhatTheLinesShowAndFitTheRow) {
   const Case& c = GetParam();
-  Author::Explain::Question q{At(c.fen), c.answer, c.wrong, c.threat, c.next, c.lost, c.nextSquare};
+  Author::Explain::Question q;
+  q.before = At(c.fen), q.answer = c.answer, q.wrong = c.wrong, q.threat = c.threat;
+  q.next = c.next, q.lost = c.lost, q.lostOn = Chess::ParseSquare(c.lostOn);
+  q.nextSquare = c.nextSquare, q.deeper[0] = c.deepAnswer, q.deeper[1] = c.deepWrong;
   const std::string text = Author::Explain::Explanation(q);
   EXPECT_EQ(text, c.expected);
   EXPECT_LE(text.size(), std::size_t(Author::MaxExplanation));
@@ -171,13 +252,26 @@ const Motif Motifs[] = {
     {"a discovered check", "4k3/8/8/8/4N3/8/8/4R1K1 w - - 0 1", "e4c5",
      "gives a discovered check with the rook"},
     {"a passed pawn that runs", "4k3/8/8/3P4/8/8/8/4K3 w - - 0 1", "d5d6",
-     "pushes the passed pawn to d6"},
+     "pushes the passed pawn"},
     {"a guard taken away", Ruy, "b5c6", "removes the guard of the pawn on e5"},
     {"a pawn opening a bishop's diagonal",
      "rn1qkbnr/ppp1pppp/8/3p4/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "e2e3",
      "opens the diagonal of the bishop on f1"},
     {"a rook to the open file", "4k3/pp4pp/8/8/8/8/PP4PP/R3K3 w - - 0 1", "a1d1",
      "takes the open d-file"},
+    {"a pawn move that frees a square for the king", BackRank, "h2h4", "gives the king air on h2"},
+    {"a piece under attack guarded", "4r1k1/8/8/8/4N3/8/8/K6R w - - 0 1", "h1h4",
+     "guards the knight on e4"},
+    {"a passed pawn stopped", "4k3/8/8/8/3p4/8/8/2N1K3 w - - 0 1", "c1d3",
+     "blockades the passed pawn on d4"},
+    {"a piece saved from an attack", "4k3/8/8/8/8/2n5/8/3R3K w - - 0 1", "d1d4",
+     "takes the rook to safety"},
+    {"a piece left without a square", "N1k5/8/8/8/8/8/8/4K3 b - - 0 1", "c8b7",
+     "traps the knight on a8"},
+    {"a piece robbed of its squares", "n3k3/8/8/8/8/8/8/K3B3 w - - 0 1", "e1a5",
+     "hems in the knight on a8"},
+    {"a passed pawn taken", "4k3/8/8/8/3p4/8/8/3RK3 w - - 0 1", "d1d4",
+     "removes the passed pawn on d4"},
 };
 
 class MotifsOnTheBoard : public testing::TestWithParam<Motif> {};
@@ -195,6 +289,32 @@ TEST_P(MotifsOnTheBoard, NameWhatTheMoveDoes) {
 
 INSTANTIATE_TEST_SUITE_P(Phrasings, MotifsOnTheBoard, testing::ValuesIn(Motifs),
                          AuthorTest::NameOfCase{});
+
+TEST(Explanations, OfferAGuardedPieceByItsSquareToo) {
+  // ...Kf7 allows Rh4, guarding the knight the rook attacks: told in full, and by its square
+  // for where the row is short.
+  Author::Explain::Question q;
+  q.before = At("4r1k1/8/8/8/4N3/8/8/K6R b - - 0 1");
+  q.answer = Moves(Cp(300), "e8e4 a1b2");
+  q.wrong = Moves(Cp(0), "g8f7 h1h4 f7e6");
+  const auto all = Author::Explain::Phrasings(q);
+  for (const char* text : {"Rxe4 wins a knight; Kf7 fails to Rh4, which guards the knight on e4",
+                           "Rxe4 wins a knight; Kf7 fails to Rh4, which guards e4"})
+    EXPECT_NE(std::find(all.begin(), all.end(), text), all.end()) << text;
+}
+
+TEST(Explanations, ConfirmTheLinesTheyTellAndAThreatThatWinsSomething) {
+  using Author::Explain::Of;
+  Author::Explain::Question q;
+  q.before = At(Hunted);
+  q.answer = Moves(Cp(418), "d5e3 e8d7");
+  q.wrong = Moves(Cp(-257), "d5b6 a7b6");
+  q.threat = Moves(Cp(251), "c6d5 e1e2");  // ...cxd5 wins the knight
+  EXPECT_EQ(Author::Explain::ToConfirm(q),
+            (std::vector<Of>{Of::OfAnswer, Of::OfWrong, Of::OfThreat}));
+  q.threat = Moves(Cp(20), "g7g6 e1e2");  // a threat that wins nothing tells nothing
+  EXPECT_EQ(Author::Explain::ToConfirm(q), (std::vector<Of>{Of::OfAnswer, Of::OfWrong}));
+}
 
 struct Material {
   int won[7], given[7];
