@@ -713,7 +713,7 @@ std::string Tally(const Asked& a, Colour side, const std::vector<Spot>& spots) {
       ++forced;
     } else if (!r.empty()) {
       ++other;
-    } else if (Questions::Complete(s.wrong)) {
+    } else if (Questions::Complete(s.wrong, s.untempting)) {
       ++good, early += Early(s);
     } else if (s.wrong.size() < std::size_t(Questions::Wrongs)) {
       int at10 = 0;
