@@ -1,7 +1,8 @@
 // Decisive games nobody has annotated, for trying quiz on: Stockfish against a weakened
 // Stockfish (UCI_LimitStrength), after a few random opening moves, written as PGN. Only games
-// won by one side in 30 moves or more are kept.
-// Usage: engine_games STOCKFISH GAMES SEED [ELO] > games.pgn
+// won by one side in 30 moves or more are kept. The stronger side plays at full strength, or
+// weakened too when STRONG is given, so that the game stays open longer.
+// Usage: engine_games STOCKFISH GAMES SEED [ELO [STRONG]] > games.pgn
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -78,11 +79,13 @@ std::string Play(Child (&engines)[2], int strong, std::mt19937& random, std::str
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 4) return std::fprintf(stderr, "usage: engine_games STOCKFISH GAMES SEED [ELO]\n"), 2;
+  if (argc < 4)
+    return std::fprintf(stderr, "usage: engine_games STOCKFISH GAMES SEED [ELO [STRONG]]\n"), 2;
   const int wanted = std::atoi(argv[2]), elo = argc > 4 ? std::atoi(argv[4]) : 1500;
+  const int strongElo = argc > 5 ? std::atoi(argv[5]) : 0;
   std::mt19937 random(unsigned(std::atoi(argv[3])));
   Child engines[2];
-  if (!Start(engines[0], argv[1], 0) || !Start(engines[1], argv[1], elo))
+  if (!Start(engines[0], argv[1], strongElo) || !Start(engines[1], argv[1], elo))
     return std::fprintf(stderr, "engine_games: cannot start %s\n", argv[1]), 1;
   for (int made = 0, tried = 0; made < wanted && tried < 4 * wanted; ++tried) {
     const int strong = int(random() % 2);
@@ -90,7 +93,8 @@ int main(int argc, char** argv) {
     const std::string text = Play(engines, strong, random, result);
     if (text.empty()) continue;
     ++made;
-    const std::string stockfish = "Stockfish", weak = "Stockfish " + std::to_string(elo);
+    const std::string stockfish = "Stockfish" + (strongElo ? " " + std::to_string(strongElo) : ""),
+                      weak = "Stockfish " + std::to_string(elo);
     std::printf("[Event \"Engine game %d\"]\n[Site \"Here\"]\n[Date \"2027.01.02\"]\n", made);
     std::printf("[White \"%s\"]\n[Black \"%s\"]\n[Result \"%s\"]\n\n%s%s\n\n",
                 (strong == 0 ? stockfish : weak).c_str(), (strong == 1 ? stockfish : weak).c_str(),

@@ -45,8 +45,8 @@ std::string Text(Chess::Position& pos, const std::string& move) {
 
 }  // namespace
 
-std::string ShallowVerdict(Chess::Position before, const std::string& played,
-                           const Result& shallow) {
+std::string ShallowVerdict(Chess::Position before, const std::string& played, const Result& shallow,
+                           bool untempting) {
   Move answer;
   std::string reason;
   if (!Chess::FromCoordinate(before, played, answer, reason)) return played + ": " + reason;
@@ -55,6 +55,7 @@ std::string ShallowVerdict(Chess::Position before, const std::string& played,
   if (moves.size() == 1) return "the only legal move";
   const auto scores = Scores(shallow);
   if (shallow.empty() || !scores.count(played)) return "the engine did not score it";
+  if (untempting) return "";
   for (Move m : moves)
     if (m != answer && Offerable(before, m) &&
         Analysis::Tempting(shallow[0].score, ScoreOf(scores, m)))
@@ -153,8 +154,15 @@ std::vector<Wrong> ChooseWrong(
   return chosen;
 }
 
-bool Complete(const std::vector<Wrong>& wrong) {
+bool Complete(const std::vector<Wrong>& wrong, bool untempting) {
   return int(wrong.size()) == Wrongs &&
+         (untempting ||
+          std::any_of(wrong.begin(), wrong.end(), [](const Wrong& w) { return w.tempting; }));
+}
+
+bool WorthSearching(const std::vector<Wrong>& wrong, bool nextTempts, bool untempting) {
+  if (Complete(wrong, untempting)) return false;
+  return untempting || nextTempts ||
          std::any_of(wrong.begin(), wrong.end(), [](const Wrong& w) { return w.tempting; });
 }
 

@@ -29,9 +29,10 @@ constexpr int MaxQuestions = 25;
 
 // Why the move played cannot be asked, judged from the shallow search of every legal move
 // (`shallow`, best first); "" when it may be. Refused: a move the quiz cannot offer in four
-// characters, the only legal move, and a move with nothing tempting beside it.
-std::string ShallowVerdict(Chess::Position before, const std::string& played,
-                           const Result& shallow);
+// characters, the only legal move, and a move with nothing tempting beside it, unless
+// `untempting` allows that (the last try for a game that makes no quiz otherwise).
+std::string ShallowVerdict(Chess::Position before, const std::string& played, const Result& shallow,
+                           bool untempting = false);
 
 // The moves searched beside the answer to see whether it is forced: every legal move but the
 // answer and, when the answer takes back on `capturedOn` (the square where the opponent's last
@@ -78,8 +79,14 @@ struct Wrong {
 // order.
 std::vector<Wrong> ChooseWrong(Score answer, const Result& shallow,
                                const std::vector<std::pair<std::string, Analysis::Line>>& searched);
-// True when the wrong candidates make a question: three of them, one at least tempting.
-bool Complete(const std::vector<Wrong>& wrong);
+// True when the wrong candidates make a question: three of them, one at least tempting unless
+// `untempting` allows none to.
+bool Complete(const std::vector<Wrong>& wrong, bool untempting = false);
+
+// True when more wrong candidates are worth searching at a spot: its question is not complete,
+// and a tempting one is found or the next move to search tempts (the tempting moves come
+// first), or the game's last try (`untempting`) takes mistakes that do not tempt.
+bool WorthSearching(const std::vector<Wrong>& wrong, bool nextTempts, bool untempting);
 
 // How hard the question is, from 0 to 1: how far a shallow search puts the answer behind its
 // best move, and how much the most tempting wrong candidate loses against the answer.

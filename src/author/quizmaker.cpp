@@ -30,7 +30,7 @@ using Analysis::Result;
 using Analysis::Search;
 using Chess::Colour;
 
-constexpr int WrongBatch = 4, WrongRounds = 4;
+constexpr int WrongBatch = 4, WrongRounds = 4, UntemptingRounds = 10;
 // Spots searched for wrong candidates beyond the questions wanted, and early spots searched at
 // a time until one makes the first question.
 constexpr int Spare = 2;
@@ -65,7 +65,9 @@ struct Spot {
   // Set aside while its side cannot make a quiz alone; taken up again if both sides' questions
   // are asked together.
   bool parked = false;
-  bool Good() const { return refused.empty() && !parked && Questions::Complete(wrong); }
+  // The last try for its game: a sound question with nothing tempting beside it is taken.
+  bool untempting = false;
+  bool Good() const { return refused.empty() && !parked && Questions::Complete(wrong, untempting); }
 };
 
 // A game asked for one side: its spots and the questions chosen among the good ones.
@@ -292,16 +294,16 @@ void AddSpots(Game& g, int index, Colour side, std::vector<Spot>& spots) {
   g.sides[side].analysed = true;
 }
 
-// More wrong candidates are worth searching: fewer than three are found, moves are left,
-// and a tempting one is found or may still be (the tempting moves are searched first).
-bool Searching(const Spot& s) {
-  if (s.parked || Questions::Complete(s.wrong) || s.searched >= s.order.size()) return false;
-  if (std::any_of(s.wrong.begin(), s.wrong.end(), [](const auto& w) { return w.tempting; }))
-    return true;
+bool TemptsAtAGlance(const Spot& s, const std::string& move) {
   for (const auto& line : s.shallow)
-    if (line.pv[0] == s.order[s.searched])
-      return Analysis::Tempting(s.shallow[0].score, line.score);
+    if (line.pv[0] == move) return Analysis::Tempting(s.shallow[0].score, line.score);
   return false;
+}
+
+// Moves are left to search at the spot, and more wrong candidates are worth searching.
+bool Searching(const Spot& s) {
+  return !s.parked && s.searched < s.order.size() &&
+         Questions::WorthSearching(s.wrong, TemptsAtAGlance(s, s.order[s.searched]), s.untempting);
 }
 
 // The move played takes back on the square where the opponent's last move captured.
@@ -313,18 +315,12 @@ bool TakesBack(const Spot& s) {
          pos.IsCapture(m);
 }
 
-bool TemptsAtAGlance(const Spot& s, const std::string& move) {
-  for (const auto& line : s.shallow)
-    if (line.pv[0] == move) return Analysis::Tempting(s.shallow[0].score, line.score);
-  return false;
-}
-
 // The screened moves that look wrong enough to confirm at depth, in the order screened, up to
 // the number of wrong candidates still wanted: beside three that do not tempt, one that does.
 std::vector<std::string> ToConfirm(const Spot& s) {
   std::vector<std::string> moves;
   const bool full = s.wrong.size() >= std::size_t(Questions::Wrongs);
-  if (full && Questions::Complete(s.wrong)) return moves;
+  if (full && Questions::Complete(s.wrong, s.untempting)) return moves;
   const std::size_t wanted = full ? 1 : std::size_t(Questions::Wrongs) - s.wrong.size();
   for (const auto& [move, line] : s.screened) {
     if (moves.size() >= wanted) break;
@@ -350,7 +346,9 @@ bool HuntWrong(const Game& g, Spot& s, int depth, Analysis::Session& session) {
   const int screen = ScreenDepth(depth);
   Result r;
   s.hunted = true;
-  for (int round = 1; round <= WrongRounds && s.refused.empty() && !s.parked; ++round) {
+  // Where mistakes that do not tempt are taken, the search goes on down the list to them.
+  const int rounds = s.untempting ? UntemptingRounds : WrongRounds;
+  for (int round = 1; round <= rounds && s.refused.empty() && !s.parked; ++round) {
     const std::size_t from = s.screened.size();
     const std::size_t end = Searching(s) ? std::min(s.order.size(), s.searched + WrongBatch) : 0;
     while (s.searched < end) {
@@ -383,7 +381,7 @@ bool JudgeSpot(const Game& g, Spot& s, int depth, Analysis::Session& session) {
   if (!session.Run(Analysis::EveryMove("", Before(g, s.ply), Analysis::TemptingDepth), r))
     return false;
   s.shallow = r;
-  s.refused = Questions::ShallowVerdict(s.before, s.played, r);
+  s.refused = Questions::ShallowVerdict(s.before, s.played, r, s.untempting);
   if (!s.refused.empty()) return true;
   if (!session.Run(At(g, s, depth), s.best)) return false;
   if (s.best.empty()) return s.refused = "the engine found no move", true;
@@ -723,6 +721,8 @@ bool GoodBy(const Asked& a, const std::vector<Spot>& spots, int by) {
   });
 }
 
+bool Early(const Spot& s) { return s.ply <= FirstQuestionBy - 1; }
+
 bool HasEarly(const Asked& a, const std::vector<Spot>& spots) {
   return GoodBy(a, spots, FirstQuestionBy);
 }
@@ -866,6 +866,48 @@ bool SearchInWaves(std::vector<Game>& games, std::vector<Spot>& spots,
   }
 }
 
+// What became of a side's moves, for a game left out: how many make good questions (and how
+// many of those by the opening limit), and why the others do not.
+std::string Tally(const Asked& a, Colour side, const std::vector<Spot>& spots) {
+  int good = 0, early = 0, behind = 0, within3 = 0, untempting = 0, forced = 0, other = 0;
+  int fewWrong = 0, fewAt10 = 0, noTempting = 0, aside = 0;
+  for (int i : a.spots) {
+    const Spot& s = spots[std::size_t(i)];
+    const std::string& r = s.refused;
+    if (!s.judged) {
+      ++aside;
+    } else if (r.rfind("the engine prefers", 0) == 0) {
+      ++behind;
+      within3 += !s.best.empty() &&
+                 Analysis::Loss(s.best[0].score, s.answer.score) <= Analysis::AnswerMargin;
+    } else if (r == "no other move tempts") {
+      ++untempting;
+    } else if (r.rfind("a recapture", 0) == 0 || r.rfind("an only move", 0) == 0) {
+      ++forced;
+    } else if (!r.empty()) {
+      ++other;
+    } else if (Questions::Complete(s.wrong, s.untempting)) {
+      ++good, early += Early(s);
+    } else if (s.wrong.size() < std::size_t(Questions::Wrongs)) {
+      int at10 = 0;
+      for (const auto& [move, line] : s.deep)
+        at10 += Analysis::Loss(s.answer.score, line.score) >= Analysis::ClearLoss &&
+                !Analysis::AlsoWins(line.score);
+      s.deep.empty() && s.screened.empty() ? ++aside : (++fewWrong, fewAt10 += at10 >= 3);
+    } else {
+      ++noTempting;
+    }
+  }
+  std::ostringstream out;
+  out << SideName(side) << "'s " << a.spots.size() << " moves: " << good << " good (" << early
+      << " by the opening limit); refused: " << behind << " answers behind the best (" << within3
+      << " within 3), " << untempting << " with nothing tempting, " << forced
+      << " recaptures or only moves, " << other << " other; " << fewWrong
+      << " short of three mistakes losing 12 (" << fewAt10 << " with three losing 10), "
+      << noTempting << " with no tempting mistake; " << aside << " not searched";
+  return out.str();
+}
+
 // Analyses the side of each game listed and chooses its questions. The engine's work at depth
 // is done first where it can choose the most: the early spots until one makes the first
 // question, then the most promising of the rest, enough of them spread through the game, and
@@ -873,7 +915,7 @@ bool SearchInWaves(std::vector<Game>& games, std::vector<Spot>& spots,
 bool AnalyseSides(std::vector<Game>& games, const std::vector<std::pair<int, Colour>>& which,
                   std::vector<Spot>& spots, const QuizSettings& s, Engine& engine,
                   std::string& reason, bool together = false) {
-  std::vector<int> list;
+  std::vector<int> list, judged;
   for (const auto& [g, side] : which) {
     Game& game = games[std::size_t(g)];
     if (!game.sides[side].analysed) AddSpots(game, g, side, spots);
@@ -881,9 +923,16 @@ bool AnalyseSides(std::vector<Game>& games, const std::vector<std::pair<int, Col
     for (int i : game.sides[side].spots) {
       Spot& sp = spots[std::size_t(i)];
       sp.parked = sp.parked && !together;
-      if (!sp.judged) list.push_back(i);
+      (sp.judged ? judged : list).push_back(i);
     }
   }
+  // Where a try can find more than the one before, a spot searched already is searched again:
+  // an early one on every try, and every spot on the last try, which takes mistakes that do not
+  // tempt.
+  for (int i : judged)
+    if (Spot& sp = spots[std::size_t(i)];
+        sp.hunted && sp.refused.empty() && (Early(sp) || sp.untempting) && Searching(sp))
+      sp.hunted = false;
   // The first question must come while the list shows the opening: after a look at every
   // spot, the early ones are judged first, and a side none of whose early moves makes a
   // question (nor its opponent's, when both are asked together) is set aside before the
@@ -904,6 +953,17 @@ bool AnalyseSides(std::vector<Game>& games, const std::vector<std::pair<int, Col
   for (const auto& [g, side] : which)
     Choose(games[std::size_t(g)].sides[side], side, spots, s.questions);
   return true;
+}
+
+// The game's spots taken up again for its last try: a move refused for nothing tempting beside
+// it is judged once more, and three clear mistakes make a question where none of them tempts.
+void AllowUntempting(Game& g, std::vector<Spot>& spots) {
+  for (int side = 0; side < 2; ++side)
+    for (int i : g.sides[side].spots) {
+      Spot& s = spots[std::size_t(i)];
+      s.untempting = true;
+      if (s.refused == "no other move tempts") s.refused.clear(), s.judged = false;
+    }
 }
 
 // Both sides' questions chosen together, for a game where neither side alone makes a quiz.
@@ -996,12 +1056,26 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
     for (const auto& [g, side] : second)
       if (!games[std::size_t(g)].sides[side].Made())
         both.emplace_back(g, Chess::White), both.emplace_back(g, Chess::Black);
-    if (!both.empty() && !AnalyseSides(games, both, spots, s, engine, reason, true))
-      return Refuse(log, reason);
+    // Both sides' questions asked together; where neither side then makes a quiz, mixed.
+    auto together = [&](const std::vector<std::pair<int, Colour>>& pairs) {
+      if (!pairs.empty() && !AnalyseSides(games, pairs, spots, s, engine, reason, true))
+        return false;
+      for (std::size_t k = 0; k < pairs.size(); k += 2)
+        if (Game& game = games[std::size_t(pairs[k].first)];
+            !game.sides[Chess::White].Made() && !game.sides[Chess::Black].Made())
+          Mix(game, spots, s.questions);
+      return true;
+    };
+    if (!together(both)) return Refuse(log, reason);
+    // Still no quiz: as far as the game allows, questions with nothing tempting beside them.
+    std::vector<std::pair<int, Colour>> untempting;
     for (std::size_t k = 0; k < both.size(); k += 2)
       if (Game& game = games[std::size_t(both[k].first)];
-          !game.sides[Chess::White].Made() && !game.sides[Chess::Black].Made())
-        Mix(game, spots, s.questions);
+          !game.Made(Chess::White) && !game.Made(Chess::Black)) {
+        untempting.push_back(both[k]), untempting.push_back(both[k + 1]);
+        AllowUntempting(game, spots);
+      }
+    if (!together(untempting)) return Refuse(log, reason);
     for (const auto& [g, side] : batch) {
       Game& game = games[std::size_t(g)];
       const bool any = game.Made(Chess::White) || game.Made(Chess::Black);
@@ -1009,7 +1083,10 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
         made.push_back(g);
       else if (!any)
         log << pgn << ":" << game.pgn.line << ": " << Label(game)
-            << ": left out: " << game.sides[side].why << "\n";
+            << ": left out: " << game.sides[side].why << "\n"
+            << pgn << ":" << game.pgn.line << ": " << Label(game) << ": "
+            << Tally(game.sides[Chess::White], Chess::White, spots) << "; "
+            << Tally(game.sides[Chess::Black], Chess::Black, spots) << "\n";
     }
   }
   auto places = Collection::Order(SidesOf(games, made), s.games);
@@ -1071,6 +1148,13 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
             : side != game.preferred ? " (the other side, " + why + ")"
                                      : "")
         << (faces ? "" : ", the board facing the other way") << "\n";
+    const auto untempting = std::count_if(chosen.begin(), chosen.end(), [&](int i) {
+      return !Questions::Complete(spots[std::size_t(i)].wrong);
+    });
+    if (untempting)
+      log << "game " << number << ": " << untempting << " of its questions "
+          << (untempting == 1 ? "has" : "have")
+          << " no tempting wrong candidate: the game makes no quiz otherwise\n";
   }
   for (std::size_t g = 0; g < made.size(); ++g) {
     bool placed = false;

@@ -57,6 +57,8 @@ struct Shallow {
   std::map<std::string, Score> scores;
   Score rest;
   const char* verdict;
+  // The verdict of the last try for a game, where nothing tempting beside the move is allowed.
+  const char* untempting;
 };
 
 const Shallow ShallowCases[] = {
@@ -65,24 +67,28 @@ const Shallow ShallowCases[] = {
      "b2b1",
      {},
      Cp(0),
+     "the only legal move",
      "the only legal move"},
     {"nothing tempting beside it",
      Hunted,
      "d5e3",
      {{"d5e3", Cp(400)}},
      Cp(250),
-     "no other move tempts"},
+     "no other move tempts",
+     ""},
     {"a knight that has choices",
      Hunted,
      "d5e3",
      {{"d5e3", Cp(400)}, {"d5f4", Cp(380)}, {"d5c3", Cp(370)}},
      Cp(250),
+     "",
      ""},
     {"queen-side castling does not fit a candidate",
      "r3k2r/pppq1ppp/8/8/8/8/PPPQ1PPP/R3K2R w KQkq - 0 1",
      "e1c1",
      {},
      Cp(0),
+     "the quiz cannot show it as a candidate",
      "the quiz cannot show it as a candidate"},
 };
 
@@ -90,7 +96,9 @@ class ShallowRules : public testing::TestWithParam<Shallow> {};
 
 TEST_P(ShallowRules, RefuseMovesWithNothingToWeighThemAgainst) {
   const Shallow& c = GetParam();
-  EXPECT_EQ(Q::ShallowVerdict(At(c.fen), c.played, EveryMove(c.fen, c.scores, c.rest)), c.verdict);
+  const Result shallow = EveryMove(c.fen, c.scores, c.rest);
+  EXPECT_EQ(Q::ShallowVerdict(At(c.fen), c.played, shallow), c.verdict);
+  EXPECT_EQ(Q::ShallowVerdict(At(c.fen), c.played, shallow, true), c.untempting);
 }
 
 INSTANTIATE_TEST_SUITE_P(Questions, ShallowRules, testing::ValuesIn(ShallowCases),
@@ -247,6 +255,9 @@ TEST(WrongCandidates, AreClearMistakesThatTemptAndNeverAlsoWin) {
   EXPECT_TRUE(Q::Complete(wrong));
   EXPECT_FALSE(Q::Complete({wrong[0], wrong[1]}));
   EXPECT_FALSE(Q::Complete({wrong[2], wrong[2], wrong[2]}));
+  // The last try for a game takes three clear mistakes, none of them tempting, but never two.
+  EXPECT_TRUE(Q::Complete({wrong[2], wrong[2], wrong[2]}, true));
+  EXPECT_FALSE(Q::Complete({wrong[0], wrong[1]}, true));
 
   // Losing 11 points is too close to the answer to hold deeper; three moves that do not tempt
   // make room for a fourth that does, found later.
@@ -267,6 +278,30 @@ TEST(WrongCandidates, AreClearMistakesThatTemptAndNeverAlsoWin) {
       Mate(1), mating, {{"c4f7", {Cp(450), {"c4f7"}}}, {"h5e5", {Cp(-728), {"h5e5"}}}});
   ASSERT_EQ(beside.size(), 1u);
   EXPECT_EQ(beside[0].move, "h5e5");
+}
+
+TEST(WrongCandidates, AreSearchedWhileATemptingOneMayStillBeFound) {
+  const Q::Wrong tempting{"d5c7", {}, Cp(390), 40, true}, plain{"d5b6", {}, Cp(100), 40, false};
+  const struct {
+    const char* what;
+    std::vector<Q::Wrong> wrong;
+    bool nextTempts, untempting, worth;
+  } table[] = {
+      {"none found yet, the next tempts", {}, true, false, true},
+      {"none found, the tempting moves all searched", {}, false, false, false},
+      {"a tempting one found: plain ones complete it", {tempting}, false, false, true},
+      {"three plain ones: a tempting one may still take a place",
+       {plain, plain, plain},
+       true,
+       false,
+       true},
+      {"three plain ones and nothing tempting left", {plain, plain, plain}, false, false, false},
+      {"complete", {tempting, plain, plain}, true, false, false},
+      {"the last try goes on to moves that do not tempt", {plain}, false, true, true},
+      {"the last try stops at three plain ones", {plain, plain, plain}, true, true, false},
+  };
+  for (const auto& c : table)
+    EXPECT_EQ(Q::WorthSearching(c.wrong, c.nextTempts, c.untempting), c.worth) << c.what;
 }
 
 struct Spreading {

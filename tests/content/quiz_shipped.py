@@ -42,6 +42,14 @@ def main():
         review = subprocess.run([author, 'review', '--depth', depth, '--threads', threads, quiz],
                                 capture_output=True, text=True)
         warnings = [line for line in review.stdout.split('\n') if 'warning' in line]
+        # A game that makes no quiz otherwise may ask questions with nothing tempting beside
+        # the answer, as many as quiz says it took.
+        allowed = sum(int(n) for n in re.findall(
+            r'^game \d+: (\d+) of its questions ha(?:s|ve) no tempting wrong candidate',
+            made.stderr, re.M))
+        untempting = [line for line in warnings if 'no wrong candidate is tempting' in line]
+        if len(untempting) <= allowed:
+            warnings = [line for line in warnings if line not in untempting]
         if review.returncode != 0 or warnings:
             sys.exit('FAILED review:\n' + '\n'.join(warnings) + review.stderr)
         sys.stdout.write(review.stdout[review.stdout.find('summary:'):])
