@@ -762,9 +762,9 @@ bool HuntEarly(std::vector<Game>& games, std::vector<Spot>& spots,
     std::vector<int> judge, hunt;
     for (const auto& [g, side] : which) {
       const Game& game = games[std::size_t(g)];
+      const Asked &own = game.sides[side], &their = game.sides[side ^ 1];
       auto found = [&](int by) {
-        return GoodBy(game.sides[side], spots, by) ||
-               (together && GoodBy(game.sides[side ^ 1], spots, by));
+        return GoodBy(own, spots, by) || (together && GoodBy(their, spots, by));
       };
       // The second page shows less of the opening: a question by its line is looked for
       // once one by the first page's is found.
@@ -808,8 +808,9 @@ bool SearchInWaves(std::vector<Game>& games, std::vector<Spot>& spots,
       // Asked together, the two sides of a game make their questions as one.
       std::vector<int> own = a.spots;
       if (together) {
+        const int asked = g;
         if (std::any_of(which.begin(), which.begin() + long(k),
-                        [&](const auto& w) { return w.first == g; }))
+                        [asked](const auto& w) { return w.first == asked; }))
           continue;
         const auto& other = game.sides[side ^ 1].spots;
         own.insert(own.end(), other.begin(), other.end());
