@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The engine's work of a quiz made from the shipped games stripped of their comments, as a
 # collection nobody annotated: wall time, the CPU time of the tool and its engines, the
-# searches made, and the games and questions written; from an empty cache.
+# searches made, and the games and questions written; from an empty cache. FIRST=N takes the
+# first N games only, KEEP=FOLDER keeps the scratch folder (the quiz, its log and cache).
 # Usage: bench/quiz_time.sh [DEPTH] [THREADS] [AUTHOR] [QUIZ OPTIONS...]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -11,10 +12,12 @@ author="$(realpath "${3:-$root/build/src/author/quorvellan-author}")"
 shift $(($# < 3 ? $# : 3))
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
-python3 - "$root/data-src" "$scratch/games.pgn" <<'PY'
+python3 - "$root/data-src" "$scratch/games.pgn" "${FIRST:-0}" <<'PY'
 import glob, os, re, sys
+first = int(sys.argv[3])
 with open(sys.argv[2], 'w', encoding='latin-1') as out:
-    for path in sorted(glob.glob(os.path.join(sys.argv[1], '*.pgn'))):
+    paths = sorted(glob.glob(os.path.join(sys.argv[1], '*.pgn')))
+    for path in paths[:first] if first else paths:
         text = re.sub(r'\{[^}]*\}', '', open(path, encoding='latin-1').read())
         out.write(re.sub(r';[^\n]*', '', text) + '\n\n')
 PY

@@ -139,8 +139,10 @@ bool ReadLines(Child& engine, bool played, Result& result) {
   return false;
 }
 
-bool RunOne(Child& engine, const Search& s, Result& result) {
-  WriteLine(engine, "ucinewgame");
+}  // namespace
+
+bool RunOn(Child& engine, const Search& s, Result& result, bool newGame) {
+  if (newGame) WriteLine(engine, "ucinewgame");
   WriteLine(engine, "setoption name MultiPV value " + std::to_string(s.lines));
   WriteLine(engine,
             "setoption name UCI_LimitStrength value " + std::string(s.elo ? "true" : "false"));
@@ -158,6 +160,8 @@ bool RunOne(Child& engine, const Search& s, Result& result) {
   WriteLine(engine, go);
   return ReadLines(engine, s.elo != 0, result);
 }
+
+namespace {
 
 // Reads up to "uciok", keeping the engine's name from "id name".
 bool Introduce(Child& engine, std::string& name) {
@@ -187,32 +191,38 @@ bool Pool::Start(const std::string& enginePath, int count, int hashMb, std::stri
   return true;
 }
 
+bool Pool::Each(std::size_t count, const Task& task) {
+  std::atomic<std::size_t> next{0};
+  std::atomic<bool> failed{false};
+  auto work = [&](Child& engine) {
+    for (std::size_t i; !failed && (i = next++) < count;)
+      if (!task(i, engine)) failed = true;
+  };
+  std::vector<std::thread> workers;
+  const std::size_t used = std::min(engines.size(), count);
+  for (std::size_t k = 1; k < used; ++k) workers.emplace_back(work, std::ref(engines[k]));
+  if (used) work(engines[0]);
+  for (auto& w : workers) w.join();
+  return !failed;
+}
+
 bool Pool::Run(const std::vector<Search>& searches, std::vector<Result>& results,
                std::string& reason, const Progress& progress, const Found& found) {
   results.assign(searches.size(), {});
   seconds.assign(searches.size(), 0);
-  std::atomic<std::size_t> next{0};
-  std::atomic<bool> failed{false};
   std::mutex lock;
   int done = 0;
-  auto work = [&](Child& engine) {
-    for (std::size_t i; !failed && (i = next++) < searches.size();) {
-      const auto start = std::chrono::steady_clock::now();
-      const bool ran = RunOne(engine, searches[i], results[i]);
-      seconds[i] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      if (!ran) failed = true;
-      const std::lock_guard<std::mutex> hold(lock);
-      if (ran && found) found(i, results[i]);
-      if (progress) progress(++done, int(searches.size()));
-    }
-  };
-  std::vector<std::thread> workers;
-  const std::size_t used = std::min(engines.size(), searches.size());
-  for (std::size_t k = 1; k < used; ++k) workers.emplace_back(work, std::ref(engines[k]));
-  if (used) work(engines[0]);
-  for (auto& w : workers) w.join();
-  if (failed) reason = "the engine " + path + " stopped answering";
-  return !failed;
+  const bool ran = Each(searches.size(), [&](std::size_t i, Child& engine) {
+    const auto start = std::chrono::steady_clock::now();
+    const bool ok = RunOn(engine, searches[i], results[i], true);
+    seconds[i] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::lock_guard<std::mutex> hold(lock);
+    if (ok && found) found(i, results[i]);
+    if (progress) progress(++done, int(searches.size()));
+    return ok;
+  });
+  if (!ran) reason = "the engine " + path + " stopped answering";
+  return ran;
 }
 
 void Pool::Stop() {

@@ -74,6 +74,10 @@ bool RootPosition(const Search& search, Chess::Position& pos, std::string& reaso
 // them: "28.Ra7 Qb3+ 29.Kc1", "14...Nf6 15.Bd2".
 std::string SanLine(Chess::Position pos, const std::vector<std::string>& pv, int plies);
 
+// Runs the search on the engine, after a new game that clears its hash when `newGame`; false
+// when the engine stops answering.
+bool RunOn(Child& engine, const Search& search, Result& result, bool newGame);
+
 // Engines of one thread each that run searches in parallel. Every search starts a new game
 // with a cleared hash, so that its result depends only on the search and the hash size, never
 // on which engine ran it or what it searched before.
@@ -89,9 +93,14 @@ class Pool {
   // engine stops answering.
   bool Run(const std::vector<Search>& searches, std::vector<Result>& results, std::string& reason,
            const Progress& progress = {}, const Found& found = {});
+  // Runs task(i, engine) for each i below `count`, each on one engine, the engines in
+  // parallel; false as soon as a task fails (the tasks not begun are not run).
+  using Task = std::function<bool(std::size_t index, Child& engine)>;
+  bool Each(std::size_t count, const Task& task);
   void Stop();
   // The engine's name as it gives it ("Stockfish 15.1"), and the hash each engine has.
   const std::string& Name() const { return name; }
+  const std::string& Path() const { return path; }
   int Hash() const { return hash; }
   // The seconds each search of the last Run took its engine, in their order.
   const std::vector<double>& Seconds() const { return seconds; }

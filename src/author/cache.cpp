@@ -1,5 +1,6 @@
 #include "author/cache.h"
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -84,16 +85,20 @@ bool Cache::Open(const std::string& file, const Pool& pool, std::string& reason)
   return true;
 }
 
-bool Cache::Find(const Search& search, Result& result) const {
-  const auto found = known.find(Key(search));
+bool Cache::Find(const std::string& key, Result& result, bool* here) const {
+  const std::lock_guard<std::mutex> hold(lock);
+  const auto found = known.find(key);
   if (found == known.end()) return false;
   result = found->second;
+  const bool before = !asked.insert(key).second;
+  if (here) *here = before;
   return true;
 }
 
-void Cache::Keep(const Search& search, const Result& result) {
-  const std::string key = Key(search);
+void Cache::Keep(const std::string& key, const Result& result) {
+  const std::lock_guard<std::mutex> hold(lock);
   known[key] = result;
+  asked.insert(key);
   std::string ignored;
   AppendToFile(path, key + " " + Write(result) + "\n", ignored);
 }
@@ -134,6 +139,40 @@ bool RunCached(Pool& pool, Cache* cache, const std::vector<Search>& searches,
     if (seconds) (*seconds)[where[k]] = pool.Seconds()[k];
   }
   return true;
+}
+
+}  // namespace Author::Analysis
+
+namespace Author::Analysis {
+
+bool Session::Run(const Search& search, Result& result) {
+  const std::string key = cache ? cache->Key(search) : "";
+  bool here = false;
+  if (cache && cache->Find(key, result, &here)) {
+    searches += !here, cached += !here;
+    return true;
+  }
+  ++searches;
+  const auto start = std::chrono::steady_clock::now();
+  const bool ok = RunOn(engine, search, result, true);
+  seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (ok && cache) cache->Keep(key, result);
+  return ok;
+}
+
+bool RunChains(Pool& pool, Cache* cache, std::size_t count, const Chain& chain,
+               const std::function<void(std::size_t index, const Session& session)>& done,
+               std::string& reason) {
+  std::mutex lock;
+  const bool ran = pool.Each(count, [&](std::size_t i, Child& engine) {
+    Session session(engine, cache);
+    const bool ok = chain(i, session);
+    const std::lock_guard<std::mutex> hold(lock);
+    if (ok && done) done(i, session);
+    return ok;
+  });
+  if (!ran) reason = "the engine " + pool.Path() + " stopped answering";
+  return ran;
 }
 
 }  // namespace Author::Analysis

@@ -8,6 +8,7 @@
 #include <iomanip>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "author/cache.h"
 #include "author/calibrate.h"
@@ -30,6 +31,10 @@ using Analysis::Search;
 using Chess::Colour;
 
 constexpr int WrongBatch = 4, WrongRounds = 4;
+// Spots searched for wrong candidates beyond the questions wanted, and early spots searched at
+// a time until one makes the first question.
+constexpr int Spare = 2;
+constexpr std::size_t EarlyBatch = 2;
 // Questions are asked where a record of the longest quiz still holds them.
 constexpr int LastPly = MaxRecordLines - 2 * Questions::MaxQuestions - 1;
 
@@ -53,6 +58,10 @@ struct Spot {
   Line threat;
   Line deeper[3];       // the explanation's lines searched deeper, as Explain::Question has them
   bool judged = false;  // the stages of Judge have run on it
+  bool hunted = false;  // its wrong candidates have been searched
+  // How promising it looks to the judgement at the screening depth, before it is judged at
+  // the quiz's (-1 when refused there): which spots are judged first.
+  double guess = 0;
   // Set aside while its side cannot make a quiz alone; taken up again if both sides' questions
   // are asked together.
   bool parked = false;
@@ -86,6 +95,13 @@ struct Game {
   }
   bool Made(Colour side) const { return As(side).Made(); }
 };
+
+// "31.5 s" of engine time.
+std::string Seconds(double seconds) {
+  std::ostringstream out;
+  out << std::fixed << std::setprecision(1) << seconds << " s";
+  return out.str();
+}
 
 // The engine's searches, run on the pool through the cache, with their progress on the
 // terminal.
@@ -125,12 +141,51 @@ class Engine {
     std::vector<double> seconds;
     const bool ok = Analysis::RunCached(pool, kept, searches, results, reason, progress, &seconds);
     if (terminal) std::fprintf(stderr, "\r%s%*s\n", line.c_str(), 20, "");
+    double spent = 0;
     for (std::size_t k = 0; ok && k < searches.size(); ++k) {
       Work& w = work[gameOf[k]];
-      ++w.searches, w.seconds += seconds[k];
+      ++w.searches, w.seconds += seconds[k], spent += seconds[k];
       w.cached += !fromEngine[k];
     }
+    if (ok && !terminal) log << "quiz: " << what << ": done, " << Seconds(spent) << "\n";
     return ok;
+  }
+  // Runs chain(spot, session) for each spot listed, each in a session of its own, so that its
+  // searches share the engine's hash.
+  template <class Chain>
+  bool Chains(const std::string& what, const std::vector<int>& list, std::vector<Spot>& spots,
+              const Chain& chain, std::string& reason) {
+    if (list.empty()) return true;
+    const bool terminal = isatty(2);
+    const std::string head = "quiz: " + what + ": ";
+    if (!terminal) log << head << list.size() << " positions\n" << std::flush;
+    Work stage;
+    std::size_t ended = 0;
+    auto done = [&](std::size_t k, const Analysis::Session& session) {
+      Work& w = work[spots[std::size_t(list[k])].game];
+      for (Work* sum : {&w, &stage})
+        sum->searches += session.searches, sum->cached += session.cached,
+            sum->seconds += session.seconds;
+      if (terminal)
+        std::fprintf(stderr, "\r%s%zu of %zu positions ", head.c_str(), ++ended, list.size());
+    };
+    Analysis::Cache* kept = cache.IsOpen() ? &cache : nullptr;
+    const bool ok = Analysis::RunChains(
+        pool, kept, list.size(),
+        [&](std::size_t k, Analysis::Session& session) {
+          return chain(spots[std::size_t(list[k])], session);
+        },
+        done, reason);
+    if (!ok) return false;
+    std::string line =
+        head + std::to_string(stage.searches) + (stage.searches == 1 ? " search" : " searches");
+    if (stage.cached) line += ", " + std::to_string(stage.cached) + " of them from the cache";
+    line += ", " + Seconds(stage.seconds);
+    if (terminal)
+      std::fprintf(stderr, "\r%s%*s\n", line.c_str(), 20, "");
+    else
+      log << line << "\n";
+    return true;
   }
   const std::map<int, Work>& Done() const { return work; }
   void Stop() { pool.Stop(); }
@@ -258,82 +313,6 @@ bool TakesBack(const Spot& s) {
          pos.IsCapture(m);
 }
 
-// The engine's judgement of the spots, stage by stage; each stage searches only the spots
-// that the stages before have not refused.
-bool Judge(std::vector<Game>& games, std::vector<Spot>& spots, const std::vector<int>& which,
-           int depth, Engine& engine, std::string& reason) {
-  for (int i : which) spots[std::size_t(i)].judged = true;
-  std::vector<Result> results;
-  auto stage = [&](const std::string& what, auto wanted, auto search, auto take) {
-    std::vector<int> list;
-    std::vector<Search> searches;
-    for (int i : which)
-      if (spots[std::size_t(i)].refused.empty() && wanted(spots[std::size_t(i)]))
-        list.push_back(i), searches.push_back(search(spots[std::size_t(i)]));
-    if (!engine.Run(what, searches, GamesOf(spots, list), results, reason)) return false;
-    for (std::size_t k = 0; k < list.size(); ++k) take(spots[std::size_t(list[k])], results[k]);
-    return true;
-  };
-  auto game = [&](const Spot& s) -> const Game& { return games[std::size_t(s.game)]; };
-  auto always = [](const Spot&) { return true; };
-  if (!stage(
-          "every move at a glance (depth 2)", always,
-          [&](const Spot& s) {
-            return Analysis::EveryMove("", Before(game(s), s.ply), Analysis::TemptingDepth);
-          },
-          [](Spot& s, const Result& r) {
-            s.shallow = r;
-            s.refused = Questions::ShallowVerdict(s.before, s.played, r);
-          }))
-    return false;
-  const std::string deep = " (depth " + std::to_string(depth) + ")";
-  auto isBest = [](const Spot& s) { return !s.best.empty() && s.best[0].pv[0] == s.played; };
-  if (!stage(
-          "the engine's best move" + deep, always,
-          [&](const Spot& s) { return At(game(s), s, depth); },
-          [&](Spot& s, const Result& r) {
-            s.best = r;
-            if (r.empty()) s.refused = "the engine found no move";
-            if (isBest(s)) s.answer = r[0];
-          }))
-    return false;
-  if (!stage(
-          "the move played where the engine prefers another" + deep,
-          [&](const Spot& s) { return !isBest(s); },
-          [&](const Spot& s) { return At(game(s), s, depth, {s.played}); },
-          [](Spot& s, const Result& r) {
-            if (!r.empty()) s.answer = r[0];
-            s.refused = r.empty() ? "the engine found no line for it"
-                                  : Questions::AnswerVerdict(s.before, s.best, r[0].score);
-          }))
-    return false;
-  // Whether the answer is forced, and a real decision: the best of the other moves (a
-  // recapture beside the other moves that take back there).
-  auto others = [](const Spot& s) { return Questions::Others(s.before, s.played, s.capturedOn); };
-  auto forcedOrBest = [&](const Spot& s) { return isBest(s) || TakesBack(s); };
-  for (int i : which) {
-    Spot& s = spots[std::size_t(i)];
-    if (s.refused.empty() && others(s).empty())
-      s.refused =
-          Questions::DeepVerdict(s.before, s.played, s.capturedOn, s.shallow, s.answer.score, {});
-  }
-  if (!stage(
-          "the best other move" + deep, forcedOrBest,
-          [&](const Spot& s) { return At(game(s), s, depth, others(s)); },
-          [](Spot& s, const Result& r) {
-            s.decision = Questions::RealDecision(s.answer.score, r);
-            s.refused = Questions::DeepVerdict(s.before, s.played, s.capturedOn, s.shallow,
-                                               s.answer.score, r);
-          }))
-    return false;
-  for (int i : which) {
-    Spot& s = spots[std::size_t(i)];
-    if (s.refused.empty())
-      s.order = Questions::WrongOrder(s.before, s.played, s.best[0].pv[0], s.shallow);
-  }
-  return true;
-}
-
 bool TemptsAtAGlance(const Spot& s, const std::string& move) {
   for (const auto& line : s.shallow)
     if (line.pv[0] == move) return Analysis::Tempting(s.shallow[0].score, line.score);
@@ -364,56 +343,88 @@ std::vector<std::string> ToConfirm(const Spot& s) {
 // At a low depth the quiz's own depth screens: a lower one would tell too little.
 int ScreenDepth(int depth) { return std::max(std::min(depth, 10), depth * 2 / 3); }
 
-// Searches the spots' wrong candidates in rounds, the most tempting moves first, until each
-// spot has its three or no more are worth searching: each round screens a few more moves at
-// the lower depth and confirms at the quiz's depth those that look wrong enough.
-bool SearchWrong(std::vector<Game>& games, std::vector<Spot>& spots, const std::vector<int>& which,
-                 int depth, const std::string& what, Engine& engine, std::string& reason) {
-  std::vector<Result> results;
+// Searches a spot's wrong candidates in rounds, the most tempting moves first, until it has
+// its three or no more are worth searching: each round screens a few more moves at the lower
+// depth and confirms at the quiz's depth those that look wrong enough.
+bool HuntWrong(const Game& g, Spot& s, int depth, Analysis::Session& session) {
   const int screen = ScreenDepth(depth);
-  for (int round = 1; round <= WrongRounds; ++round) {
-    std::vector<int> list;
-    std::vector<Search> searches;
-    for (int i : which) {
-      Spot& s = spots[std::size_t(i)];
-      if (!s.refused.empty() || !Searching(s)) continue;
-      for (std::size_t end = std::min(s.order.size(), s.searched + WrongBatch); s.searched < end;)
-        list.push_back(i),
-            searches.push_back(At(games[std::size_t(s.game)], s, screen, {s.order[s.searched++]}));
+  Result r;
+  s.hunted = true;
+  for (int round = 1; round <= WrongRounds && s.refused.empty() && !s.parked; ++round) {
+    const std::size_t from = s.screened.size();
+    const std::size_t end = Searching(s) ? std::min(s.order.size(), s.searched + WrongBatch) : 0;
+    while (s.searched < end) {
+      const std::string move = s.order[s.searched++];
+      if (!session.Run(At(g, s, screen, {move}), r)) return false;
+      if (!r.empty()) s.screened.emplace_back(move, r[0]);
     }
-    const std::string tag = ", round " + std::to_string(round) + " (";
-    if (!engine.Run(what + " screened" + tag + "depth " + std::to_string(screen) + ")", searches,
-                    GamesOf(spots, list), results, reason))
-      return false;
-    for (std::size_t k = 0; k < list.size(); ++k)
-      if (!results[k].empty())
-        spots[std::size_t(list[k])].screened.emplace_back(searches[k].only[0], results[k][0]);
-    list.clear(), searches.clear();
-    for (int i : which) {
-      Spot& s = spots[std::size_t(i)];
-      if (!s.refused.empty() || s.parked) continue;
-      for (const auto& move : ToConfirm(s))
-        if (screen < depth)
-          list.push_back(i), searches.push_back(At(games[std::size_t(s.game)], s, depth, {move}));
-        else  // screened at the quiz's depth already
-          for (const auto& [m, line] : s.screened)
-            if (m == move) s.deep.emplace_back(m, line);
-    }
-    if (!engine.Run(what + " confirmed" + tag + "depth " + std::to_string(depth) + ")", searches,
-                    GamesOf(spots, list), results, reason))
-      return false;
-    for (std::size_t k = 0; k < list.size(); ++k) {
-      Spot& s = spots[std::size_t(list[k])];
-      // A move the engine gives no line for is no wrong candidate: it scores as the answer.
-      s.deep.emplace_back(searches[k].only[0],
-                          results[k].empty() ? Line{s.answer.score, {}} : results[k][0]);
-    }
-    for (int i : which) {
-      Spot& s = spots[std::size_t(i)];
-      if (s.refused.empty()) s.wrong = Questions::ChooseWrong(s.answer.score, s.shallow, s.deep);
-    }
+    const auto confirm = ToConfirm(s);
+    for (const auto& move : confirm)
+      if (screen < depth) {
+        if (!session.Run(At(g, s, depth, {move}), r)) return false;
+        // A move the engine gives no line for is no wrong candidate: it scores as the answer.
+        s.deep.emplace_back(move, r.empty() ? Line{s.answer.score, {}} : r[0]);
+      } else {  // screened at the quiz's depth already
+        for (const auto& [m, line] : s.screened)
+          if (m == move) s.deep.emplace_back(m, line);
+      }
+    s.wrong = Questions::ChooseWrong(s.answer.score, s.shallow, s.deep);
+    if (confirm.empty() && s.screened.size() == from && !Searching(s)) break;
   }
   return true;
+}
+
+// The engine's judgement of one spot, step by step in one session, each step only while the
+// ones before have not refused it: every move at a glance, the best move at depth, the move
+// played where the engine prefers another, and the best other move where the answer is the
+// best or takes back.
+bool JudgeSpot(const Game& g, Spot& s, int depth, Analysis::Session& session) {
+  Result r;
+  if (!session.Run(Analysis::EveryMove("", Before(g, s.ply), Analysis::TemptingDepth), r))
+    return false;
+  s.shallow = r;
+  s.refused = Questions::ShallowVerdict(s.before, s.played, r);
+  if (!s.refused.empty()) return true;
+  if (!session.Run(At(g, s, depth), s.best)) return false;
+  if (s.best.empty()) return s.refused = "the engine found no move", true;
+  const bool best = s.best[0].pv[0] == s.played;
+  if (best) {
+    s.answer = s.best[0];
+  } else {
+    if (!session.Run(At(g, s, depth, {s.played}), r)) return false;
+    if (!r.empty()) s.answer = r[0];
+    s.refused = r.empty() ? "the engine found no line for it"
+                          : Questions::AnswerVerdict(s.before, s.best, r[0].score);
+    if (!s.refused.empty()) return true;
+  }
+  // Whether the answer is forced, and a real decision: the best of the other moves (a
+  // recapture beside the other moves that take back there).
+  const auto others = Questions::Others(s.before, s.played, s.capturedOn);
+  r.clear();
+  if (!others.empty() && (best || TakesBack(s))) {
+    if (!session.Run(At(g, s, depth, others), r)) return false;
+    s.decision = Questions::RealDecision(s.answer.score, r);
+  }
+  if (others.empty() || best || TakesBack(s))
+    s.refused =
+        Questions::DeepVerdict(s.before, s.played, s.capturedOn, s.shallow, s.answer.score, r);
+  if (s.refused.empty())
+    s.order = Questions::WrongOrder(s.before, s.played, s.best[0].pv[0], s.shallow);
+  return true;
+}
+
+// The engine's judgement of the spots, each in a session of its own.
+bool Judge(std::vector<Game>& games, std::vector<Spot>& spots, const std::vector<int>& which,
+           int depth, Engine& engine, std::string& reason) {
+  for (int i : which) spots[std::size_t(i)].judged = true;
+  return engine.Chains(
+      "moves judged (every move at depth " + std::to_string(Analysis::TemptingDepth) +
+          ", the best ones at depth " + std::to_string(depth) + ")",
+      which, spots,
+      [&](Spot& s, Analysis::Session& session) {
+        return JudgeSpot(games[std::size_t(s.game)], s, depth, session);
+      },
+      reason);
 }
 
 // How promising a spot is before its wrong candidates are searched: a real decision, and
@@ -424,6 +435,33 @@ double Promise(const Spot& s) {
     for (const auto& line : s.shallow)
       if (line.pv[0] == move) tempting += Analysis::Tempting(s.shallow[0].score, line.score);
   return 2 * s.decision + std::min(tempting, Questions::Wrongs) / double(Questions::Wrongs);
+}
+
+// A first look at the spots: each judged at the screening depth on a copy, for its guess.
+bool Glance(std::vector<Game>& games, std::vector<Spot>& spots, const std::vector<int>& which,
+            int depth, Engine& engine, std::string& reason) {
+  const int screen = ScreenDepth(depth);
+  return engine.Chains(
+      "moves looked at (depth " + std::to_string(screen) + ")", which, spots,
+      [&](Spot& s, Analysis::Session& session) {
+        Spot look = s;
+        if (!JudgeSpot(games[std::size_t(s.game)], look, screen, session)) return false;
+        s.guess = look.refused.empty() ? Promise(look) : -1;
+        return true;
+      },
+      reason);
+}
+
+bool SearchWrong(std::vector<Game>& games, std::vector<Spot>& spots, const std::vector<int>& which,
+                 int depth, const std::string& what, Engine& engine, std::string& reason) {
+  return engine.Chains(
+      what + " (screened at depth " + std::to_string(ScreenDepth(depth)) + ", confirmed at " +
+          std::to_string(depth) + ")",
+      which, spots,
+      [&](Spot& s, Analysis::Session& session) {
+        return HuntWrong(games[std::size_t(s.game)], s, depth, session);
+      },
+      reason);
 }
 
 // The question at a good spot: the answer's score decides how tempting each wrong move is.
@@ -678,13 +716,15 @@ std::vector<Game> ReadGames(const std::string& pgn, const QuizSettings& s, std::
   return games;
 }
 
-// A spot by the last ply the first question may ask.
-bool Early(const Spot& s) { return s.ply <= FirstQuestionBy - 1; }
+// A good spot of the side whose question stands on the record by line `by`.
+bool GoodBy(const Asked& a, const std::vector<Spot>& spots, int by) {
+  return std::any_of(a.spots.begin(), a.spots.end(), [&](int i) {
+    return spots[std::size_t(i)].ply <= by - 1 && spots[std::size_t(i)].Good();
+  });
+}
 
 bool HasEarly(const Asked& a, const std::vector<Spot>& spots) {
-  return std::any_of(a.spots.begin(), a.spots.end(), [&](int i) {
-    return Early(spots[std::size_t(i)]) && spots[std::size_t(i)].Good();
-  });
+  return GoodBy(a, spots, FirstQuestionBy);
 }
 
 std::string NoEarlyQuestion(Colour side) {
@@ -693,10 +733,144 @@ std::string NoEarlyQuestion(Colour side) {
          " makes a question, and the first must come while the list shows the opening";
 }
 
-// Analyses the side of each game listed and chooses its questions. The wrong candidates,
-// most of the engine's work, are searched first at the most promising spots of a game,
-// enough of them spread through it, and at the others only when those do not make enough
-// questions.
+// The rank of a spot among those whose wrong candidates are yet to be searched: its promise
+// once judged at depth, else its guess.
+double Rank(const Spot& s) { return s.judged ? Promise(s) : s.guess; }
+
+// Judges the spots of `judge` at depth, then searches the wrong candidates of those of `hunt`
+// that are not refused.
+bool JudgeAndHunt(std::vector<Game>& games, std::vector<Spot>& spots, std::vector<int> judge,
+                  const std::vector<int>& hunt, int depth, const std::string& what, Engine& engine,
+                  std::string& reason) {
+  std::sort(judge.begin(), judge.end());
+  if (!Judge(games, spots, judge, depth, engine, reason)) return false;
+  std::vector<int> open;
+  for (int i : hunt)
+    if (spots[std::size_t(i)].refused.empty()) open.push_back(i);
+  std::sort(open.begin(), open.end());
+  return SearchWrong(games, spots, open, depth, what, engine, reason);
+}
+
+// Judges the early spots of each side listed and searches their wrong candidates, the most
+// promising first, a few at a time, until the side has a question early enough for the list
+// to show the opening on either page (or, asked `together` with its opponent, either side
+// has) or no early spot is left.
+bool HuntEarly(std::vector<Game>& games, std::vector<Spot>& spots,
+               const std::vector<std::pair<int, Colour>>& which, int depth, Engine& engine,
+               std::string& reason, bool together) {
+  for (;;) {
+    std::vector<int> judge, hunt;
+    for (const auto& [g, side] : which) {
+      const Game& game = games[std::size_t(g)];
+      const Asked &own = game.sides[side], &their = game.sides[side ^ 1];
+      auto found = [&](int by) {
+        return GoodBy(own, spots, by) || (together && GoodBy(their, spots, by));
+      };
+      // The second page shows less of the opening: a question by its line is looked for
+      // once one by the first page's is found.
+      const int by = found(FirstQuestionBy) ? OlympiadFirstQuestionBy : FirstQuestionBy;
+      if (found(by)) continue;
+      std::vector<int> open;
+      for (int i : game.sides[side].spots) {
+        const Spot& sp = spots[std::size_t(i)];
+        if (sp.ply <= by - 1 && sp.refused.empty() && !sp.parked && !sp.hunted) open.push_back(i);
+      }
+      std::stable_sort(open.begin(), open.end(), [&](int a, int b) {
+        return Rank(spots[std::size_t(a)]) > Rank(spots[std::size_t(b)]);
+      });
+      if (open.size() > EarlyBatch) open.resize(EarlyBatch);
+      for (int i : open) {
+        if (!spots[std::size_t(i)].judged) judge.push_back(i);
+        hunt.push_back(i);
+      }
+    }
+    if (hunt.empty()) return true;
+    if (!JudgeAndHunt(games, spots, judge, hunt, depth, "opening wrong candidates", engine, reason))
+      return false;
+  }
+}
+
+// Judges the spots of each side listed and searches their wrong candidates a wave at a time,
+// the most promising spread through the game first, until the side has the questions wanted
+// or no spot is left: a side is given up only once all of its spots are known, so that why it
+// makes no quiz does not depend on how many questions were wanted. Spots not judged yet are
+// ranked by their guess; asked `together`, the two sides of a game make their questions as one.
+bool SearchInWaves(std::vector<Game>& games, std::vector<Spot>& spots,
+                   const std::vector<std::pair<int, Colour>>& which, const QuizSettings& s,
+                   Engine& engine, std::string& reason, bool together) {
+  for (int wave = 1;; ++wave) {
+    std::vector<int> judge, hunt;
+    for (std::size_t k = 0; k < which.size(); ++k) {
+      const auto& [g, side] = which[k];
+      Game& game = games[std::size_t(g)];
+      Asked& a = game.sides[side];
+      if (!a.why.empty()) continue;
+      // Asked together, the two sides of a game make their questions as one.
+      std::vector<int> own = a.spots;
+      if (together) {
+        const int asked = g;
+        if (std::any_of(which.begin(), which.begin() + long(k),
+                        [asked](const auto& w) { return w.first == asked; }))
+          continue;
+        const auto& other = game.sides[side ^ 1].spots;
+        own.insert(own.end(), other.begin(), other.end());
+        std::sort(own.begin(), own.end(), [&](int x, int y) {
+          return spots[std::size_t(x)].ply < spots[std::size_t(y)].ply;
+        });
+      }
+      int good = 0;
+      std::vector<int> open, unjudged;
+      for (int i : own) {
+        const Spot& o = spots[std::size_t(i)];
+        if (o.parked) continue;
+        good += o.Good();
+        if (!o.judged)
+          unjudged.push_back(i);
+        else if (o.refused.empty())
+          open.push_back(i);
+      }
+      if (good >= s.questions) continue;
+      // Too few moves can be asked, whatever their wrong candidates: the side is given up,
+      // once all of them are judged.
+      if (!together && int(open.size() + unjudged.size()) < Questions::MinQuestions) {
+        judge.insert(judge.end(), unjudged.begin(), unjudged.end());
+        if (!unjudged.empty()) continue;
+        a.why = "only " + std::to_string(open.size()) + " of its moves for " + SideName(side) +
+                " could be asked: 50 points in digits of 1 to 9 need at least six";
+        for (int i : open) spots[std::size_t(i)].parked = true;
+        continue;
+      }
+      // The first wave spreads its spots from the opening over the spots searched already;
+      // the later ones over those left.
+      std::vector<Questions::Choice> choices;
+      std::vector<int> of;
+      for (int i : own) {
+        const Spot& o = spots[std::size_t(i)];
+        if (o.parked || (o.judged && !o.refused.empty()) || (wave > 1 && o.hunted)) continue;
+        choices.push_back({o.ply, Rank(o)});
+        of.push_back(i);
+      }
+      const int wanted = s.questions + Spare - (wave == 1 ? 0 : good);
+      for (int ply : Questions::Spread(choices, wanted, wave == 1 ? FirstQuestionBy - 1 : LastPly))
+        for (int i : of)
+          if (spots[std::size_t(i)].ply == ply && !spots[std::size_t(i)].hunted) {
+            if (!spots[std::size_t(i)].judged) judge.push_back(i);
+            hunt.push_back(i);
+          }
+    }
+    if (judge.empty() && hunt.empty() && wave > 1) return true;
+    if (!JudgeAndHunt(games, spots, judge, hunt, s.depth,
+                      wave == 1 ? "wrong candidates"
+                                : "more wrong candidates, wave " + std::to_string(wave - 1),
+                      engine, reason))
+      return false;
+  }
+}
+
+// Analyses the side of each game listed and chooses its questions. The engine's work at depth
+// is done first where it can choose the most: the early spots until one makes the first
+// question, then the most promising of the rest, enough of them spread through the game, and
+// the others only while those do not make enough questions.
 bool AnalyseSides(std::vector<Game>& games, const std::vector<std::pair<int, Colour>>& which,
                   std::vector<Spot>& spots, const QuizSettings& s, Engine& engine,
                   std::string& reason, bool together = false) {
@@ -711,14 +885,15 @@ bool AnalyseSides(std::vector<Game>& games, const std::vector<std::pair<int, Col
       if (!sp.judged) list.push_back(i);
     }
   }
-  // The first question must come while the list shows the opening: the early spots are judged
-  // first, and a side none of whose early moves makes a question (nor its opponent's, when both
-  // are asked together) is set aside before the engine looks at the rest of its game.
-  std::vector<int> head, tail;
-  for (int i : list) (Early(spots[std::size_t(i)]) ? head : tail).push_back(i);
-  if (!Judge(games, spots, head, s.depth, engine, reason)) return false;
-  if (!SearchWrong(games, spots, head, s.depth, "opening wrong candidates", engine, reason))
-    return false;
+  // The first question must come while the list shows the opening: after a look at every
+  // spot, the early ones are judged first, and a side none of whose early moves makes a
+  // question (nor its opponent's, when both are asked together) is set aside before the
+  // engine looks deeper at the rest of its game.
+  std::vector<int> look;
+  for (int i : list)
+    if (!spots[std::size_t(i)].parked) look.push_back(i);
+  if (!Glance(games, spots, look, s.depth, engine, reason)) return false;
+  if (!HuntEarly(games, spots, which, s.depth, engine, reason, together)) return false;
   for (const auto& [g, side] : which) {
     Game& game = games[std::size_t(g)];
     Asked& a = game.sides[side];
@@ -726,61 +901,7 @@ bool AnalyseSides(std::vector<Game>& games, const std::vector<std::pair<int, Col
     a.why = NoEarlyQuestion(side);
     for (int i : a.spots) spots[std::size_t(i)].parked = true;
   }
-  std::vector<int> later;
-  for (int i : tail)
-    if (!spots[std::size_t(i)].parked) later.push_back(i);
-  if (!Judge(games, spots, later, s.depth, engine, reason)) return false;
-  const int enough = std::max(2 * s.questions, s.questions + 6);
-  std::vector<int> first, rest;
-  for (const auto& [g, side] : which) {
-    std::vector<Questions::Choice> choices;
-    std::vector<int> open;
-    for (int i : games[std::size_t(g)].sides[side].spots)
-      if (spots[std::size_t(i)].refused.empty() && !spots[std::size_t(i)].parked)
-        open.push_back(i),
-            choices.push_back({spots[std::size_t(i)].ply, Promise(spots[std::size_t(i)])});
-    Asked& a = games[std::size_t(g)].sides[side];
-    if (!a.why.empty()) continue;
-    if (together) {  // the last try for the game: every spot of both sides searched
-      first.insert(first.end(), open.begin(), open.end());
-      continue;
-    }
-    // Too few, or none early enough: the side makes no quiz alone whatever its wrong
-    // candidates.
-    const auto picked = Questions::Spread(choices, enough, FirstQuestionBy - 1);
-    if (int(open.size()) < Questions::MinQuestions || picked.empty()) {
-      a.why = picked.empty() && !open.empty()
-                  ? TooLate(spots[std::size_t(open[0])], side)
-                  : "only " + std::to_string(open.size()) + " of its moves for " + SideName(side) +
-                        " could be asked: 50 points in digits of 1 to 9 need at least six";
-      for (int i : open) spots[std::size_t(i)].parked = true;
-      continue;
-    }
-    for (int i : open)
-      (std::count(picked.begin(), picked.end(), spots[std::size_t(i)].ply) ? first : rest)
-          .push_back(i);
-  }
-  if (!SearchWrong(games, spots, first, s.depth, "wrong candidates", engine, reason)) return false;
-  // Where the first spots make too few questions, or none early enough, the others are
-  // searched too: a side is given up only once all of its spots are known, so that why it
-  // makes no quiz does not depend on how many questions were wanted.
-  std::vector<int> more;
-  for (const auto& [g, side] : which) {
-    const auto& own = games[std::size_t(g)].sides[side].spots;
-    int good = 0;
-    bool early = false;
-    for (int j : own) {
-      const Spot& o = spots[std::size_t(j)];
-      good += o.Good();
-      early = early || (o.Good() && o.ply <= FirstQuestionBy - 1);
-    }
-    if (good >= s.questions && early) continue;
-    for (int j : own)
-      if (spots[std::size_t(j)].refused.empty() && std::count(rest.begin(), rest.end(), j))
-        more.push_back(j);
-  }
-  if (!SearchWrong(games, spots, more, s.depth, "more wrong candidates", engine, reason))
-    return false;
+  if (!SearchInWaves(games, spots, which, s, engine, reason, together)) return false;
   for (const auto& [g, side] : which)
     Choose(games[std::size_t(g)].sides[side], side, spots, s.questions);
   return true;

@@ -3,6 +3,7 @@
 // results.
 #include "author/collection.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "author/cache.h"
@@ -278,6 +279,57 @@ TEST(Cache, KeepsResultsForTheSameSearchOfTheSameEngine) {
   auto other = search;
   other.only = {"b1c3"};
   EXPECT_FALSE(cache.Find(other, found));
+}
+
+// The engine here scores a search by how many it has made since its last new game, as if its
+// hash changed what it finds. A session's searches each start from a new game, so each
+// result is the one the search gives alone, whatever the session ran before it and whatever
+// the cache holds of them.
+TEST(Cache, SessionsGiveTheSameResultsWhateverTheCacheHolds) {
+  const AuthorTest::ScratchFolder scratch;
+  std::string reason;
+  Author::Analysis::Pool pool;
+  ASSERT_TRUE(pool.Start(std::string(FIXTURES) + "/counting-engine", 1, 16, reason)) << reason;
+  const std::vector<Author::Analysis::Search> chain{
+      {"", {}, 8, 1, {}}, {"", {}, 8, 1, {"e2e4"}}, {"", {}, 8, 1, {"d2d4"}}, {"", {}, 9, 1, {}}};
+  // The scores of the chain's searches run in one session, through the cache in `path`.
+  auto scores = [&](const std::string& path) {
+    Author::Analysis::Cache cache;
+    EXPECT_TRUE(cache.Open(path, pool, reason)) << reason;
+    std::vector<int> found;
+    const bool ran = Author::Analysis::RunChains(
+        pool, &cache, 1,
+        [&](std::size_t, Author::Analysis::Session& session) {
+          for (const auto& search : chain) {
+            Author::Analysis::Result r;
+            if (!session.Run(search, r) || r.empty()) return false;
+            found.push_back(r[0].score.value);
+          }
+          return true;
+        },
+        {}, reason);
+    EXPECT_TRUE(ran) << reason;
+    return found;
+  };
+  const std::string path = (scratch / "analysis.txt").string();
+  const std::vector<int> cold{1, 1, 1, 1};
+  EXPECT_EQ(scores(path), cold);
+  EXPECT_EQ(scores(path), cold);  // all from the cache
+  const auto kept = AuthorTest::Lines(Slurp(path), "\n");
+  ASSERT_EQ(kept.size(), 4u);
+  int made = 0;
+  for (const auto& gaps : std::vector<std::vector<int>>{{0}, {1}, {2}, {0, 2}, {1, 3}}) {
+    std::string text;
+    for (int k = 0; k < 4; ++k)
+      if (std::find(gaps.begin(), gaps.end(), k) == gaps.end()) text += kept[std::size_t(k)] + "\n";
+    const std::string partial = (scratch / ("partial" + std::to_string(++made))).string();
+    AuthorTest::Write(partial, text);
+    EXPECT_EQ(scores(partial), cold) << "without line " << gaps[0] + 1;
+  }
+  Author::Analysis::Cache cache;
+  ASSERT_TRUE(cache.Open(path, pool, reason));
+  Author::Analysis::Result found;
+  for (const auto& search : chain) EXPECT_TRUE(cache.Find(search, found));  // each by itself
 }
 
 }  // namespace

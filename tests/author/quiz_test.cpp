@@ -55,7 +55,7 @@ TEST(Quiz, MakesAFolderCheckPassesAndTellsWhyGamesAreLeftOut) {
   // Made again with other settings: what was searched before comes from the cache.
   const auto again = Quiz("--questions 7 --out quiz " + pgn, scratch);
   ASSERT_EQ(again.status, 0) << again.err;
-  const std::regex all("every move at a glance \\(depth 2\\): (\\d+) searches, (\\d+) of them");
+  const std::regex all("moves looked at \\(depth 6\\): (\\d+) searches, (\\d+) of them");
   std::smatch m;
   ASSERT_TRUE(std::regex_search(again.err, m, all)) << again.err;
   EXPECT_EQ(m[1], m[2]);
@@ -72,26 +72,39 @@ TEST(Quiz, MakesAFolderCheckPassesAndTellsWhyGamesAreLeftOut) {
 }
 
 // Every search starts from a cleared hash: the folder is the same byte for byte whatever the
-// number of engines, each run from a cache of its own.
-TEST(Quiz, WritesTheSameFolderWhateverTheEngines) {
+// number of engines and whatever the cache holds (empty, everything, or every other result, so
+// that searches it lacks follow searches it holds in the same position).
+TEST(Quiz, WritesTheSameFolderWhateverTheEnginesAndTheCache) {
   if (!EngineInstalled()) GTEST_SKIP() << "stockfish is not installed: quiz not tried";
   const AuthorTest::ScratchFolder scratch;
   const std::string pgn = Fixtures + "/collection.pgn";
-  for (const char* threads : {"1", "3"}) {
-    setenv("XDG_CACHE_HOME", (scratch / ("cache" + std::string(threads))).c_str(), 1);
-    const auto run = Author(std::string("quiz --difficulty-points --depth 6 --threads ") + threads +
-                                " --out quiz" + threads + " " + pgn,
-                            scratch);
-    ASSERT_EQ(run.status, 0) << run.err;
-  }
+  auto quiz = [&](const std::string& threads, const std::string& cache, const std::string& out) {
+    setenv("XDG_CACHE_HOME", (scratch / cache).c_str(), 1);
+    const auto run = Author(
+        "quiz --difficulty-points --depth 6 --threads " + threads + " --out " + out + " " + pgn,
+        scratch);
+    EXPECT_EQ(run.status, 0) << out << ": " << run.err;
+  };
+  quiz("1", "cold1", "quiz1");
+  quiz("3", "cold3", "quiz3");
+  const std::string kept = AuthorTest::Slurp(scratch / "cold3" / "quorvellan" / "analysis.txt");
+  std::string half;
+  int line = 0;
+  for (const auto& l : AuthorTest::Lines(kept, "\n"))
+    if (++line % 2) half += l + "\n";
+  std::filesystem::create_directories(scratch / "halfcache" / "quorvellan");
+  AuthorTest::Write(scratch / "halfcache" / "quorvellan" / "analysis.txt", half);
+  quiz("2", "cold1", "warm");
+  quiz("1", "halfcache", "half");
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(scratch / "quiz1"))
     names.push_back(entry.path().filename().string());
   ASSERT_GE(names.size(), 6u);
-  for (const auto& name : names)
-    EXPECT_EQ(AuthorTest::Slurp(scratch / "quiz1" / name),
-              AuthorTest::Slurp(scratch / "quiz3" / name))
-        << name;
+  for (const char* other : {"quiz3", "warm", "half"})
+    for (const auto& name : names)
+      EXPECT_EQ(AuthorTest::Slurp(scratch / "quiz1" / name),
+                AuthorTest::Slurp(scratch / other / name))
+          << other << "/" << name;
 }
 
 TEST(Quiz, LeavesAFolderWithThePlayersFilesAlone) {
