@@ -119,15 +119,21 @@ export async function toMenu(page) {
   await waitFor(page, 'CLICK ON YOUR CHOICE');
 }
 
-// Plays the game on a row of the first page (the highlighted first game by default) to the
-// rating screen; answers right when `right` is true. Answers alternate between digit keys and
-// clicks on the choice buttons.
-export async function playToRating(page, right, row = 1) {
+// From the main menu to the board of the game on a row of the first page (the highlighted
+// first game by default), where the program waits before its first move.
+export async function openGame(page, row = 1) {
   await press(page, '4');
   await waitFor(page, 'SELECT A GAME');
   for (let r = 1; r < row; ++r) await press(page, 'ArrowDown');
   await press(page, 'Enter');
   await waitFor(page, 'CLICK OR PRESS ANY KEY TO CONTINUE');
+}
+
+// Plays the game on a row of the first page (the highlighted first game by default) to the
+// rating screen; answers right when `right` is true. Answers alternate between digit keys and
+// clicks on the choice buttons.
+export async function playToRating(page, right, row = 1) {
+  await openGame(page, row);
   let possible = 0, step = 0;
   for (const [index, question] of firstGameQuestions(row).entries()) {
     let slots;

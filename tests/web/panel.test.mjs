@@ -4,8 +4,8 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  choices, firstGameQuestions, newContext, openPage, press, ready, sameSet, screenText, settled,
-  startBrowser, stopBrowser, waitFor,
+  choices, firstGameQuestions, newContext, openGame, openPage, press, ready, sameSet, screenText,
+  settled, startBrowser, stopBrowser, waitFor,
 } from './browser.mjs';
 
 before(startBrowser);
@@ -38,10 +38,7 @@ test('the panel steps its board on its own button and on F4, and the program nev
   await settled(page);
   await page.keyboard.press('F2');  // the page's: the title's wait goes on
   await press(page, 'n');
-  await press(page, '4');
-  await waitFor(page, 'SELECT A GAME');
-  await press(page, 'Enter');
-  await waitFor(page, 'CLICK OR PRESS ANY KEY TO CONTINUE');
+  await openGame(page);
   await awaitChoices(page, first.candidates);
   const shown = choices(await screenText(page));
   await press(page, String((shown.indexOf(first.candidates[0]) + 1) % 4 + 1));

@@ -13,9 +13,9 @@ import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { serve } from './server.mjs';
 import {
-  choices, click, data, firstGameQuestions, launchOptions, newContext, openPage, playToRating,
-  press, ready, sameSet, savedFile, savedNames, screenText, settled, site, startBrowser,
-  stopBrowser, waitFor,
+  choices, click, data, firstGameQuestions, launchOptions, newContext, openGame, openPage,
+  playToRating, press, ready, sameSet, savedFile, savedNames, screenText, settled, site,
+  startBrowser, stopBrowser, waitFor,
 } from './browser.mjs';
 
 before(startBrowser);
@@ -271,10 +271,7 @@ const panelShown = (page) => page.locator('#panel').isVisible();
 async function openFirstGame(page) {
   await press(page, 'n');
   await waitFor(page, 'CLICK ON YOUR CHOICE');
-  await press(page, '4');
-  await waitFor(page, 'SELECT A GAME');
-  await press(page, 'Enter');
-  await waitFor(page, 'CLICK OR PRESS ANY KEY TO CONTINUE');
+  await openGame(page);
 }
 
 test('F2 and the Panel button show the panel beside the screen, as the desktop draws it', async () => {
@@ -374,10 +371,7 @@ test('the screen is read out in a live region: a new screen whole, a changed row
   assert.equal(await spoken(), (await screenText(page))[1].trim());
   await press(page, 'm');
   await waitFor(page, 'CLICK ON YOUR CHOICE');
-  await press(page, '4');
-  await waitFor(page, 'SELECT A GAME');
-  await press(page, 'Enter');
-  await waitFor(page, 'CLICK OR PRESS ANY KEY TO CONTINUE');
+  await openGame(page);
   await press(page, ' ');
   await waitFor(page, ' 1.e4');
   await settled(page);

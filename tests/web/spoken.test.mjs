@@ -6,8 +6,8 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import {
-  choices, data, firstGameQuestions, newContext, openPage, press, sameSet, screenText, settled,
-  startBrowser, stopBrowser, waitFor,
+  choices, data, firstGameQuestions, newContext, openGame, openPage, press, sameSet, screenText,
+  settled, startBrowser, stopBrowser, waitFor,
 } from './browser.mjs';
 
 before(startBrowser);
@@ -48,10 +48,7 @@ test('after an answer the verdict and its lines are read, then the moves played,
   await waitFor(page, 'QUORVELLAN 1.22');
   const [first, second, third] = firstGameQuestions();
   await press(page, 'n');
-  await press(page, '4');
-  await waitFor(page, 'SELECT A GAME');
-  await press(page, 'Enter');
-  await waitFor(page, 'CLICK OR PRESS ANY KEY TO CONTINUE');
+  await openGame(page);
   await awaitChoices(page, first.candidates);
   await startLog(page);
   const shown = choices(await screenText(page));
