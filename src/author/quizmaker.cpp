@@ -56,9 +56,10 @@ struct Spot {
   std::vector<std::pair<std::string, Line>> screened, deep;
   std::vector<Questions::Wrong> wrong;
   Line threat;
-  Line deeper[3];       // the explanation's lines searched deeper, as Explain::Question has them
-  bool judged = false;  // the stages of Judge have run on it
-  bool hunted = false;  // its wrong candidates have been searched
+  Line deeper[3];         // the explanation's lines searched deeper, as Explain::Question has them
+  bool deepened[3] = {};  // which of them have been searched
+  bool judged = false;    // the stages of Judge have run on it
+  bool hunted = false;    // its wrong candidates have been searched
   // How promising it looks to the judgement at the screening depth, before it is judged at
   // the quiz's (-1 when refused there): which spots are judged first.
   double guess = 0;
@@ -558,12 +559,19 @@ std::vector<int> PointsOf(const std::vector<int>& chosen, const std::vector<Spot
   return Questions::Points(difficulty, TotalPoints);
 }
 
-// What the explanation of a spot is made from, but the next question.
-Explain::Question ExplainedAt(const Spot& s) {
+// What the explanation of the question at chosen[q] is made from.
+Explain::Question ExplainedAt(const std::vector<int>& chosen, std::size_t q,
+                              const std::vector<Spot>& spots) {
+  const Spot& s = spots[std::size_t(chosen[q])];
   Explain::Question e;
   e.before = s.before, e.answer = s.answer, e.wrong = s.wrong[0].line, e.threat = s.threat;
   e.lost = s.lost, e.lostOn = s.capturedOn;
   for (int k = 0; k < 3; ++k) e.deeper[k] = s.deeper[k];
+  if (q + 1 < chosen.size()) {
+    const Spot& next = spots[std::size_t(chosen[q + 1])];
+    e.next = Texts(next);
+    e.nextSquare = LandingSquare(next.before, next.played);
+  }
   return e;
 }
 
@@ -580,14 +588,8 @@ std::vector<std::string> RecordLines(const Game& g, const std::vector<int>& chos
       const auto texts = Texts(s);
       std::string candidates[CandidateWidth + 1];
       for (int k = 1; k <= CandidateWidth; ++k) candidates[k] = texts[std::size_t(k - 1)];
-      Explain::Question e = ExplainedAt(s);
-      if (q + 1 < chosen.size()) {
-        const Spot& next = spots[std::size_t(chosen[q + 1])];
-        e.next = Texts(next);
-        e.nextSquare = LandingSquare(next.before, next.played);
-      }
       lines.push_back(QuestionLineText(m, points[q], candidates));
-      lines.push_back(Explain::Explanation(e));
+      lines.push_back(Explain::Explanation(ExplainedAt(chosen, q, spots)));
       ++q;
     } else if (q == chosen.size() && int(lines.size()) >= MaxRecordLines) {
       break;  // the record holds 200 lines: the game ends there, after its last question
@@ -620,34 +622,41 @@ bool SearchThreats(std::vector<Spot>& spots, const std::vector<int>& chosen, int
   return true;
 }
 
-// The lines the explanations of the chosen spots tell, searched again deeper, so that what they
-// claim holds beyond the quiz's depth.
+// The lines the explanations of the chosen spots rest on, searched again deeper, so that what
+// they claim holds beyond the quiz's depth: a round at a time, as long as a text read from the
+// lines found so far rests on another.
 bool SearchDeeper(const std::vector<Game>& games, std::vector<Spot>& spots,
-                  const std::vector<int>& chosen, int depth, Engine& engine, std::string& reason) {
-  std::vector<std::pair<int, Explain::Of>> list;
-  std::vector<Search> searches;
-  for (int i : chosen) {
-    const Spot& s = spots[std::size_t(i)];
-    const Explain::Question e = ExplainedAt(s);
-    for (Explain::Of of : Explain::ToConfirm(e)) {
-      list.emplace_back(i, of);
-      if (of == Explain::OfThreat)
-        searches.push_back({Explain::TurnPassed(s.before).Fen(), {}, depth, 1, {}});
-      else
-        searches.push_back(At(games[std::size_t(s.game)], s, depth,
-                              {(of == Explain::OfAnswer ? e.answer : e.wrong).pv[0]}));
-    }
+                  const std::vector<std::vector<int>>& chosenOf, int depth, Engine& engine,
+                  std::string& reason) {
+  for (;;) {
+    std::vector<std::pair<int, Explain::Of>> list;
+    std::vector<Search> searches;
+    for (const auto& chosen : chosenOf)
+      for (std::size_t q = 0; q < chosen.size(); ++q) {
+        Spot& s = spots[std::size_t(chosen[q])];
+        const Explain::Question e = ExplainedAt(chosen, q, spots);
+        for (Explain::Of of : Explain::ToConfirm(e)) {
+          if (s.deepened[of]) continue;
+          s.deepened[of] = true;
+          list.emplace_back(chosen[q], of);
+          if (of == Explain::OfThreat)
+            searches.push_back({Explain::TurnPassed(s.before).Fen(), {}, depth, 1, {}});
+          else
+            searches.push_back(At(games[std::size_t(s.game)], s, depth,
+                                  {(of == Explain::OfAnswer ? e.answer : e.wrong).pv[0]}));
+        }
+      }
+    if (list.empty()) return true;
+    std::vector<int> of;
+    for (const auto& [i, which] : list) of.push_back(spots[std::size_t(i)].game);
+    std::vector<Result> results;
+    if (!engine.Run("the explanations' lines confirmed (depth " + std::to_string(depth) + ")",
+                    searches, of, results, reason))
+      return false;
+    for (std::size_t k = 0; k < list.size(); ++k)
+      if (!results[k].empty())
+        spots[std::size_t(list[k].first)].deeper[list[k].second] = results[k][0];
   }
-  std::vector<int> of;
-  for (const auto& [i, which] : list) of.push_back(spots[std::size_t(i)].game);
-  std::vector<Result> results;
-  if (!engine.Run("the explanations' lines confirmed (depth " + std::to_string(depth) + ")",
-                  searches, of, results, reason))
-    return false;
-  for (std::size_t k = 0; k < list.size(); ++k)
-    if (!results[k].empty())
-      spots[std::size_t(list[k].first)].deeper[list[k].second] = results[k][0];
-  return true;
 }
 
 // The points of each game's questions fitted, as calibrate fits them, to the answers of the
@@ -1116,7 +1125,7 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
     chosenOf.push_back(chosen), placed.push_back(made[std::size_t(places[k].game)]);
   }
   if (!SearchThreats(spots, chosenAll, s.depth, engine, reason)) return Refuse(log, reason);
-  if (!SearchDeeper(games, spots, chosenAll, s.depth + Explain::Deeper, engine, reason))
+  if (!SearchDeeper(games, spots, chosenOf, s.depth + Explain::Deeper, engine, reason))
     return Refuse(log, reason);
   if (!s.players)
     for (const auto& chosen : chosenOf) points.push_back(PointsOf(chosen, spots));
