@@ -47,8 +47,11 @@ struct Spot {
   int lost = 0;         // the piece type the opponent's last move captured
   std::string refused;  // why it is no question; "" while it may be one
   Result shallow, best;
-  Line answer;                     // the answer's line: the best move's, or its own search's
-  bool decision = false;           // every other move loses at least 10 points against it
+  Line answer;                  // the answer's line: the best move's, or its own search's
+  bool decision = false;        // every other move loses at least 10 points against it
+  bool othersSearched = false;  // the best other move has been searched for it
+  // Whether the first look, at the screening depth, found it a real decision (-1: unknown).
+  int glimpse = -1;
   std::vector<std::string> order;  // the moves worth searching as wrong candidates
   std::size_t searched = 0;        // how many of them have been screened
   // The wrong candidates' lines: screened at a lower depth, in the order above, and the ones
@@ -397,12 +400,20 @@ bool JudgeSpot(const Game& g, Spot& s, int depth, Analysis::Session& session) {
     if (!s.refused.empty()) return true;
   }
   // Whether the answer is forced, and a real decision: the best of the other moves (a
-  // recapture beside the other moves that take back there).
+  // recapture beside the other moves that take back there). Where being forced cannot refuse
+  // it (neither a recapture nor what a glance finds) and the first look has told whether it is
+  // a real decision, which then only ranks it, that look stands.
   const auto others = Questions::Others(s.before, s.played, s.capturedOn);
+  const bool refusable = Questions::ForcedCanRefuse(s.before, s.played, s.capturedOn, s.shallow);
   r.clear();
   if (!others.empty() && (best || TakesBack(s))) {
+    if (!refusable && s.glimpse >= 0) {
+      s.decision = s.glimpse;
+      return s.order = Questions::WrongOrder(s.before, s.played, s.best[0].pv[0], s.shallow), true;
+    }
     if (!session.Run(At(g, s, depth, others), r)) return false;
     s.decision = Questions::RealDecision(s.answer.score, r);
+    s.othersSearched = true;
   }
   if (others.empty() || best || TakesBack(s))
     s.refused =
@@ -444,8 +455,10 @@ bool Glance(std::vector<Game>& games, std::vector<Spot>& spots, const std::vecto
       "moves looked at (depth " + std::to_string(screen) + ")", which, spots,
       [&](Spot& s, Analysis::Session& session) {
         Spot look = s;
+        look.glimpse = -1;
         if (!JudgeSpot(games[std::size_t(s.game)], look, screen, session)) return false;
         s.guess = look.refused.empty() ? Promise(look) : -1;
+        s.glimpse = look.othersSearched ? int(look.decision) : -1;
         return true;
       },
       reason);
