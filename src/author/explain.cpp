@@ -206,14 +206,21 @@ bool Tactic(const std::string& motif) {
   return false;
 }
 
-// What a reply does that its motifs leave out: the piece it takes (but taking back on `lastTo`),
+// What a reply does that its motifs leave out: the piece it takes ("takes back" on `lastTo`),
 // else what it newly hits.
 std::string Reply(Chess::Position before, Move m, int lastTo) {
-  if (before.IsCapture(m) && m.kind != Chess::EnPassant && m.to != lastTo)
-    return std::string("takes ") +
+  if (before.IsCapture(m) && m.kind != Chess::EnPassant)
+    return std::string(m.to == lastTo ? "takes back " : "takes ") +
            (Chess::TypeOf(before.board[m.to]) == Chess::Queen ? "the " : "a ") +
            PieceName[Chess::TypeOf(before.board[m.to])];
   return Hits(before, m);
+}
+
+// A motif that tells little of why a reply refutes: a plain developing move, air for the king.
+bool Slight(const std::string& motif) {
+  for (const char* slight : {"gives the king air", "takes the king out", "gives check"})
+    if (motif.rfind(slight, 0) == 0) return true;
+  return Weak(motif);
 }
 
 // The squares the piece on `sq` can go to without being taken there for less, its side to
@@ -546,6 +553,148 @@ std::string NextOfPiece(Chess::Position pos, const Analysis::Line& line, Move m)
   return type == Chess::Pawn ? "" : "heads for " + SquareName(next.to);
 }
 
+// A move that mates at once for the side to move: "Qxh7#", "" for none.
+std::string MateInOne(Chess::Position p) {
+  Move list[Chess::MaxMoves];
+  const int n = p.LegalMoves(list);
+  for (int i = 0; i < n; ++i) {
+    const std::string san = San(p, list[i]);
+    Chess::Undo undo;
+    p.Make(list[i], undo);
+    const bool mate = p.IsCheckmate();
+    p.Unmake(list[i], undo);
+    if (mate) return san;
+  }
+  return "";
+}
+
+// The position after the first `plies` half-moves of the line; false where one cannot be read.
+bool Played(Chess::Position& pos, const Analysis::Line& line, std::size_t plies) {
+  for (std::size_t k = 0; k < plies; ++k) {
+    Move m;
+    std::string reason;
+    if (k >= line.pv.size() || !Chess::FromCoordinate(pos, line.pv[k], m, reason)) return false;
+    Chess::Undo undo;
+    pos.Make(m, undo);
+  }
+  return true;
+}
+
+// Both depths play the same half-move at `k` of the line (the deeper search, where there is one).
+bool Agree(const Analysis::Line& line, const Analysis::Line& deeper, std::size_t k) {
+  return line.pv.size() > k &&
+         (deeper.pv.empty() || (deeper.pv.size() > k && deeper.pv[k] == line.pv[k]));
+}
+
+// The threat a quiet answer keeps from being played: the opponent's best move if the side could
+// pass, where it would gain at least the clear loss of a wrong move, now illegal or going to a
+// square the moved piece takes for less: "prevents Nc4". A threat on the piece that moves is
+// told as the piece saved.
+std::string Prevents(const Question& q, Move answer) {
+  if (q.threat.pv.empty() || !Agree(q.threat, q.deeper[OfThreat], 0) || q.answer.pv.empty() ||
+      q.threat.pv[0].substr(2, 2) == SquareName(answer.from) ||
+      (q.before.IsCapture(answer) && q.threat.pv[0].substr(0, 2) != SquareName(answer.to)))
+    return "";
+  const Analysis::Score& a = Deepest(q, OfAnswer).score;
+  const Analysis::Score& t = Deepest(q, OfThreat).score;
+  if (Analysis::Loss(t, Analysis::Score{a.mate, -a.value}) < Analysis::ClearLoss) return "";
+  Chess::Position passed = TurnPassed(q.before), after = q.before;
+  Move threat, again;
+  std::string reason;
+  if (!Chess::FromCoordinate(passed, q.threat.pv[0], threat, reason)) return "";
+  const std::string san = San(passed, threat);
+  Chess::Undo undo;
+  after.Make(answer, undo);
+  if (after.InCheck()) return "";
+  if (!Chess::FromCoordinate(after, q.threat.pv[0], again, reason)) return "prevents " + san;
+  const PieceType mover = Chess::TypeOf(after.board[answer.to]);
+  const PieceType piece = Chess::TypeOf(after.board[again.from]);
+  const bool guarded = after.Attacked(again.to, after.side);
+  if (again.to == answer.to ||
+      (Attacks(after, answer.to, again.to) && !Attacks(q.before, answer.from, again.to) &&
+       (Value[mover] < Value[piece] || !guarded)))
+    return "prevents " + san;
+  return "";
+}
+
+// What the side threatens after the move, were the opponent to pass: a mate at once.
+std::string Threatens(Chess::Position before, Move m) {
+  Chess::Undo undo;
+  before.Make(m, undo);
+  if (before.InCheck()) return "";
+  const std::string mate = MateInOne(TurnPassed(before));
+  return mate.empty() ? "" : "threatens " + mate;
+}
+
+// The side's next move in the line where another piece makes it: a move the answer makes
+// possible, a pawn break (a pawn move that hits or takes a pawn) or a capture worth making:
+// "prepares 0-0", "prepares Bb7", "prepares the break f5", "prepares Bxh7+"; read only where
+// both depths play it.
+std::string Prepares(const Question& q, Move answer) {
+  const Analysis::Line& line = Deepest(q, OfAnswer);
+  if (!Agree(q.answer, q.deeper[OfAnswer], 2) || answer.kind == Chess::Castling) return "";
+  Chess::Position pos = q.before;
+  Move next;
+  std::string reason;
+  if (!Played(pos, line, 2) || !Chess::FromCoordinate(pos, line.pv[2], next, reason) ||
+      next.from == answer.to)
+    return "";
+  const std::string san = San(pos, next);
+  const PieceType type = Chess::TypeOf(pos.board[next.from]);
+  Chess::Position now = q.before;
+  Move same;
+  if (!Chess::FromCoordinate(now, line.pv[2], same, reason)) return "prepares " + san;
+  if (next.kind == Chess::Castling) return "";
+  const bool capture = pos.IsCapture(next) && next.kind != Chess::EnPassant;
+  const int taken = capture ? Value[Chess::TypeOf(pos.board[next.to])] : 0;
+  Chess::Undo undo;
+  pos.Make(next, undo);
+  if (type == Chess::Pawn) {
+    const int enemy = Chess::MakePiece(pos.side, Chess::Pawn);
+    for (int d : {15, 17, -15, -17})
+      if (const int sq = next.to + d;
+          (pos.side == Chess::Black) == (d > 0) && Chess::OnBoard(sq) && pos.board[sq] == enemy)
+        return "prepares the break " + san;
+    return capture ? "prepares " + san : "";
+  }
+  return capture && (taken >= Value[type] || !pos.Attacked(next.to, pos.side)) ? "prepares " + san
+                                                                               : "";
+}
+
+// The moved piece's safe squares, where they grow to twice as many and three more at least:
+// "activates the rook (9 squares, from 3)".
+std::string Activates(const Chess::Position& before, Move m) {
+  const int was = SafeSquares(before, m.from);
+  Chess::Position after = before;
+  Chess::Undo undo;
+  after.Make(m, undo);
+  const int now = SafeSquares(TurnPassed(after), m.to);
+  if (was < 0 || now < 2 * was || now < was + 3) return "";
+  return std::string("activates the ") + PieceName[Chess::TypeOf(after.board[m.to])] + " (" +
+         std::to_string(now) + " squares, from " + std::to_string(was) + ")";
+}
+
+// A capture taken back by a pawn from another file that leaves the opponent two pawns or more
+// on it, where both depths take back so: "doubles Black's c-pawns".
+std::string Doubles(const Question& q, Move answer) {
+  if (!q.before.IsCapture(answer) || !Agree(q.answer, q.deeper[OfAnswer], 1)) return "";
+  Chess::Position pos = q.before;
+  Move back;
+  std::string reason;
+  if (!Played(pos, q.answer, 1) || !Chess::FromCoordinate(pos, q.answer.pv[1], back, reason) ||
+      back.to != answer.to || Chess::TypeOf(pos.board[back.from]) != Chess::Pawn)
+    return "";
+  Chess::Undo undo;
+  pos.Make(back, undo);
+  const int file = Chess::FileOf(answer.to),
+            pawn = Chess::MakePiece(Chess::Colour(pos.side ^ 1), Chess::Pawn);
+  int count = 0;
+  for (int r = 0; r < 8; ++r) count += pos.board[Chess::MakeSquare(file, r)] == pawn;
+  if (count < 2) return "";
+  return std::string("doubles ") + (pos.side == Chess::White ? "Black" : "White") + "'s " +
+         char('a' + file) + "-pawns";
+}
+
 std::vector<std::string> AnswerParts(const Question& q, const std::string& a, Move answer) {
   std::vector<std::string> parts;
   const Analysis::Line& line = Deepest(q, OfAnswer);
@@ -595,16 +744,25 @@ std::vector<std::string> AnswerParts(const Question& q, const std::string& a, Mo
     parts.push_back(a + " forces a draw by perpetual check");
   if (o.mate == 0 && drawn && Stalemates(q.before, q.answer) && Stalemates(q.before, line))
     parts.push_back(a + " saves the game by stalemate");
-  std::string next = NextOfPiece(q.before, line, answer);
+  if (const std::string mate = Threatens(q.before, answer); o.mate >= 0 && !mate.empty())
+    parts.push_back(a + " " + mate);
+  // What else the move changes, told before what it does that decides little.
+  std::vector<std::string> quiet;
+  for (const std::string& change :
+       {Prevents(q, answer), NextOfPiece(q.before, line, answer), Prepares(q, answer),
+        Doubles(q, answer), Activates(q.before, answer)})
+    if (!change.empty()) quiet.push_back(change);
   for (const auto& motif : Motifs(q.before, answer)) {
-    if (Weak(motif) && !next.empty()) parts.push_back(a + " " + next), next.clear();
+    if (Weak(motif))
+      for (auto& change : quiet) parts.push_back(a + " " + change), change.clear();
     if (motif.rfind("removes the guard", 0) == 0 &&
         !TakesLater(line, motif.substr(motif.size() - 2)))
       continue;
     parts.push_back(a + " " + motif);
     if (!Shorter(motif).empty()) parts.push_back(a + " " + Shorter(motif));
   }
-  if (!next.empty()) parts.push_back(a + " " + next);
+  for (const auto& change : quiet)
+    if (!change.empty()) parts.push_back(a + " " + change);
   parts.push_back(a + " " + Keeps(win));
   return parts;
 }
@@ -613,7 +771,7 @@ std::vector<std::string> WrongParts(const Question& q, const std::string& c) {
   std::vector<std::string> parts;
   const Analysis::Line& line = Deepest(q, OfWrong);
   if (line.pv.size() < 1) return parts;
-  Outcome o = Borne(q.before, q.wrong, q.deeper[OfWrong], Lost(q));
+  Outcome o = Borne(q.before, q.wrong, q.deeper[OfWrong], q.retook ? 0 : Lost(q));
   // A reply is named only where both depths find it.
   const bool agreed = q.deeper[OfWrong].pv.empty() ||
                       (q.wrong.pv.size() > 1 && line.pv.size() > 1 && q.wrong.pv[1] == line.pv[1]);
@@ -642,7 +800,10 @@ std::vector<std::string> WrongParts(const Question& q, const std::string& c) {
         const int lastTo = q.before.IsCapture(m) ? m.to : int(Chess::NoSquare);
         const bool takes = after.IsCapture(r) && r.kind != Chess::EnPassant && r.to != lastTo;
         const std::string what = Reply(after, r, lastTo);
-        if (!motifs.empty() && !Weak(motifs[0]) && (!takes || Tactic(motifs[0])))
+        const std::string mate = Threatens(after, r);
+        if (!mate.empty() && (motifs.empty() || !Tactic(motifs[0])))
+          motif = reply + ", which " + mate;
+        else if (!motifs.empty() && !Slight(motifs[0]) && (!takes || Tactic(motifs[0])))
           motif = reply + ", which " + motifs[0];
         else if (!what.empty())
           motif = reply + ", which " + what;
