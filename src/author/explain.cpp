@@ -626,39 +626,18 @@ std::string Threatens(Chess::Position before, Move m) {
   return mate.empty() ? "" : "threatens " + mate;
 }
 
-// The side's next move in the line where another piece makes it: a move the answer makes
-// possible, a pawn break (a pawn move that hits or takes a pawn) or a capture worth making:
-// "prepares 0-0", "prepares Bb7", "prepares the break f5", "prepares Bxh7+"; read only where
-// both depths play it.
+// The side's next move in the line where another piece makes it, a move the answer makes
+// possible: "prepares 0-0", "prepares Bb7", "prepares Nc1"; read only where both depths play it.
 std::string Prepares(const Question& q, Move answer) {
   const Analysis::Line& line = Deepest(q, OfAnswer);
   if (!Agree(q.answer, q.deeper[OfAnswer], 2) || answer.kind == Chess::Castling) return "";
-  Chess::Position pos = q.before;
-  Move next;
+  Chess::Position pos = q.before, now = q.before;
+  Move next, same;
   std::string reason;
   if (!Played(pos, line, 2) || !Chess::FromCoordinate(pos, line.pv[2], next, reason) ||
-      next.from == answer.to)
+      next.from == answer.to || Chess::FromCoordinate(now, line.pv[2], same, reason))
     return "";
-  const std::string san = San(pos, next);
-  const PieceType type = Chess::TypeOf(pos.board[next.from]);
-  Chess::Position now = q.before;
-  Move same;
-  if (!Chess::FromCoordinate(now, line.pv[2], same, reason)) return "prepares " + san;
-  if (next.kind == Chess::Castling) return "";
-  const bool capture = pos.IsCapture(next) && next.kind != Chess::EnPassant;
-  const int taken = capture ? Value[Chess::TypeOf(pos.board[next.to])] : 0;
-  Chess::Undo undo;
-  pos.Make(next, undo);
-  if (type == Chess::Pawn) {
-    const int enemy = Chess::MakePiece(pos.side, Chess::Pawn);
-    for (int d : {15, 17, -15, -17})
-      if (const int sq = next.to + d;
-          (pos.side == Chess::Black) == (d > 0) && Chess::OnBoard(sq) && pos.board[sq] == enemy)
-        return "prepares the break " + san;
-    return capture ? "prepares " + san : "";
-  }
-  return capture && (taken >= Value[type] || !pos.Attacked(next.to, pos.side)) ? "prepares " + san
-                                                                               : "";
+  return "prepares " + San(pos, next);
 }
 
 // The moved piece's safe squares, where they grow to twice as many and three more at least:
@@ -780,6 +759,7 @@ std::vector<std::string> WrongParts(const Question& q, const std::string& c) {
   // What the reply does on the board: "Nf3+, which forks the king and the queen", and the
   // same in short, "the fork Nf3+".
   std::string motif, named;
+  std::vector<std::string> does;  // what the reply does, the most telling first
   if (!reply.empty()) {
     Chess::Position after = q.before;
     Move m, r;
@@ -800,15 +780,12 @@ std::vector<std::string> WrongParts(const Question& q, const std::string& c) {
         const int lastTo = q.before.IsCapture(m) ? m.to : int(Chess::NoSquare);
         const bool takes = after.IsCapture(r) && r.kind != Chess::EnPassant && r.to != lastTo;
         const std::string what = Reply(after, r, lastTo);
-        const std::string mate = Threatens(after, r);
-        if (!mate.empty() && (motifs.empty() || !Tactic(motifs[0])))
-          motif = reply + ", which " + mate;
-        else if (!motifs.empty() && !Slight(motifs[0]) && (!takes || Tactic(motifs[0])))
-          motif = reply + ", which " + motifs[0];
-        else if (!what.empty())
-          motif = reply + ", which " + what;
-        else if (!motifs.empty())
-          motif = reply + ", which " + motifs[0];
+        const std::string mate = Threatens(after, r), first = motifs.empty() ? "" : motifs[0];
+        const bool tactic = !first.empty() && Tactic(first);
+        for (const std::string& d :
+             {tactic ? first : "", mate, Slight(first) || takes ? "" : first, what, first})
+          if (!d.empty() && std::find(does.begin(), does.end(), d) == does.end()) does.push_back(d);
+        if (!does.empty()) motif = reply + ", which " + does[0];
         for (const auto& [verb, noun] : nouns)
           if (!motifs.empty() && motifs[0].rfind(verb, 0) == 0) named = noun + reply;
       }
@@ -837,6 +814,8 @@ std::vector<std::string> WrongParts(const Question& q, const std::string& c) {
   if (!motif.empty()) parts.push_back(c + " fails to " + motif);
   if (!motif.empty() && !Shorter(motif).empty()) parts.push_back(c + " fails to " + Shorter(motif));
   if (!named.empty()) parts.push_back(c + " fails to " + named);
+  for (std::size_t k = 1; k < does.size(); ++k)
+    parts.push_back(c + " fails to " + reply + ", which " + does[k]);
   if (!reply.empty()) parts.push_back(c + " fails to " + reply);
   return parts;
 }

@@ -46,7 +46,13 @@ struct Case {
   const char* nextSquare = "";
   Line deepAnswer = {}, deepWrong = {};  // the same lines searched deeper
   const char* lostOn = "-";              // where the opponent has just taken
+  bool retook = false;                   // that capture took back a piece of the side's own
 };
+
+// Black's bishop has just taken on f6 the rook that White gave for a pawn there.
+const char* const Given = "4r1k1/5p1p/5b2/8/8/5Q2/PP4PP/6K1 w - - 0 1";
+const char* const Battery = "5rk1/5ppp/8/8/8/3B4/5PPP/3Q2K1 w - - 0 1";
+const char* const Corner = "4k3/pp6/8/8/8/8/PP6/N3K3 w - - 0 1";
 
 const Case Cases[] = {
     {"mate and a queen lost",
@@ -169,6 +175,61 @@ const Case Cases[] = {
      {},
      {},
      "Nc3 heads for e4"},
+    {"a piece of the side's own trade left untaken is not lost again",
+     Given,
+     Moves(Cp(615), "f3f6 e8e1 g1f2 e1e4 f6d8 g8g7 d8c7 e4b4 c7g3 g7f8 b2b3 b4f4"),
+     Moves(Cp(276), "h2h3 f6b2 f3g4 b2g7 a2a4 e8e1 g1h2 e1e5 g4c8 g7f8 c8d8 h7h6"),
+     {},
+     {},
+     "Qxf6 stays winning; h3 loses a pawn to Bxb2",
+     Chess::Rook,
+     "",
+     {},
+     {},
+     "f6",
+     true},
+    {"a piece just taken and left untaken is lost",
+     Given,
+     Moves(Cp(615), "f3f6 e8e1 g1f2 e1e4 f6d8 g8g7 d8c7 e4b4 c7g3 g7f8 b2b3 b4f4"),
+     Moves(Cp(276), "h2h3 f6b2 f3g4 b2g7 a2a4 e8e1 g1h2 e1e5 g4c8 g7f8 c8d8 h7h6"),
+     {},
+     {},
+     "Qxf6 stays winning; h3 loses a rook and a pawn to Bxb2",
+     Chess::Rook,
+     "",
+     {},
+     {},
+     "f6"},
+    {"a quiet move that threatens mate",
+     Battery,
+     Moves(Cp(485), "d1h5 g7g6 d3g6 h7g6 h5d5 f8e8 h2h3 e8e1 g1h2 e1h1 h2g3 h1c1"),
+     Moves(Cp(465), "d1e2 h7h6 e2e4 f8d8 e4h7 g8f8 h7h8 f8e7 h8g7 d8d5 g7g4 e7f8"),
+     {},
+     {},
+     "Qh5 threatens Qxh7#; Qe2 fails to h6"},
+    // The lines below are made up to show one thing each. A threat the answer keeps from being
+    // played: the knight's way to c4, which the pawn now guards.
+    {"a threat prevented",
+     "4k3/1p1p4/8/8/8/N7/2P5/6K1 b - - 0 1",
+     Moves(Cp(0), "b7b5 a3c2 d7d5"),
+     {},
+     Moves(Cp(200), "a3c4 e8e7 c4e5 e7e6"),
+     {},
+     "b5 prevents Nc4"},
+    {"a move the answer makes possible",
+     "r1bqkb1r/pppp1ppp/2n2n2/4p3/4P3/2N2N2/PPPP1PPP/R1BQKB1R w KQkq - 4 4",
+     Moves(Cp(10), "f1e2 d7d6 e1g1 f8e7"),
+     {},
+     {},
+     {},
+     "Be2 prepares 0-0"},
+    {"a refutation that threatens mate",
+     "6k1/1b2qppp/8/8/8/8/3Q2PP/5R1K w - - 0 1",
+     Moves(Cp(432), "f1e1 e7f8 d2d7 b7c8"),
+     Moves(Cp(0), "d2a5 e7e4 f1f2 h7h6"),
+     {},
+     {},
+     "Re1 attacks the queen; Qa5 fails to Qe4, which threatens Qxg2#"},
     // What the deeper search finds holds over the first line: the lines below are made up to
     // disagree, as a search four half-moves deeper may.
     {"material won told as the lesser gain of the two depths",
@@ -222,6 +283,7 @@ TEST_P(Explanations, SayWhatTheLinesShowAndFitTheRow) {
   q.before = At(c.fen), q.answer = c.answer, q.wrong = c.wrong, q.threat = c.threat;
   q.next = c.next, q.lost = c.lost, q.lostOn = Chess::ParseSquare(c.lostOn);
   q.nextSquare = c.nextSquare, q.deeper[0] = c.deepAnswer, q.deeper[1] = c.deepWrong;
+  q.retook = c.retook;
   const std::string text = Author::Explain::Explanation(q);
   EXPECT_EQ(text, c.expected);
   EXPECT_LE(text.size(), std::size_t(Author::MaxExplanation));
@@ -301,6 +363,32 @@ TEST(Explanations, OfferAGuardedPieceByItsSquareToo) {
   for (const char* text : {"Rxe4 wins a knight; Kf7 fails to Rh4, which guards the knight on e4",
                            "Rxe4 wins a knight; Kf7 fails to Rh4, which guards e4"})
     EXPECT_NE(std::find(all.begin(), all.end(), text), all.end()) << text;
+}
+
+TEST(Explanations, OfferWhatAReplyTakesBack) {
+  // ...dxc6 opens the d-file, and takes back the bishop: said where the row is short.
+  Author::Explain::Question q;
+  q.before = At(Ruy);
+  q.answer = Moves(Cp(47), "b5a4 g8f6 e1g1 f8e7 f1e1 b7b5 a4b3 d7d6 c2c3 e8g8 h2h3 c6a5");
+  q.wrong = Moves(Cp(12), "b5c6 d7c6 e1g1 d8d6 c2c3 c8g4 d2d4 e8c8 b1d2 e5d4 c3d4 f7f5");
+  const auto all = Author::Explain::Phrasings(q);
+  EXPECT_EQ(all.front(),
+            "Ba4 takes the bishop to safety; Bxc6 fails to dxc6, which opens the d-file for the "
+            "queen");
+  const char* back =
+      "Ba4 takes the bishop to safety; Bxc6 fails to dxc6, which takes back a bishop";
+  EXPECT_NE(std::find(all.begin(), all.end(), back), all.end());
+}
+
+TEST(Explanations, OfferAPieceActivatedByItsSquares) {
+  // Na1-c2 takes the knight from two squares to five; the line then takes it on to b4.
+  Author::Explain::Question q;
+  q.before = At(Corner);
+  q.answer = Moves(Cp(511), "a1c2 e8d7 c2b4 d7e6 e1d2 e6d6 d2c3 d6c5 b4c2 c5d5 c3b4 d5e4");
+  const auto all = Author::Explain::Phrasings(q);
+  EXPECT_EQ(all.front(), "Nc2 heads for b4");
+  EXPECT_NE(std::find(all.begin(), all.end(), "Nc2 activates the knight (5 squares, from 2)"),
+            all.end());
 }
 
 TEST(Explanations, ConfirmTheLinesTheyTellAndAThreatThatWinsSomething) {
