@@ -586,9 +586,27 @@ bool Agree(const Analysis::Line& line, const Analysis::Line& deeper, std::size_t
          (deeper.pv.empty() || (deeper.pv.size() > k && deeper.pv[k] == line.pv[k]));
 }
 
+// The piece the side to move puts on the square of `m` can be won there: taken for less, or
+// attacked more often than guarded.
+bool Loose(Chess::Position p, Move m) {
+  const int value = Value[Chess::TypeOf(p.board[m.from])];
+  Chess::Undo undo;
+  p.Make(m, undo);
+  int attackers = 0, guards = 0, lowest = 100;
+  for (int sq = 0; sq < 128; ++sq)
+    if (Chess::OnBoard(sq) && sq != m.to && p.board[sq] && Attacks(p, sq, m.to)) {
+      const PieceType t = Chess::TypeOf(p.board[sq]);
+      if (Chess::ColourOf(p.board[sq]) == p.side)
+        ++attackers, lowest = std::min(lowest, t == Chess::King ? 100 : Value[t]);
+      else
+        ++guards;
+    }
+  return attackers && (lowest < value || attackers > guards);
+}
+
 // The threat a quiet answer keeps from being played: the opponent's best move if the side could
-// pass, where it would gain at least the clear loss of a wrong move, now illegal or going to a
-// square the moved piece takes for less: "prevents Nc4". A threat on the piece that moves is
+// pass, where it would gain at least the clear loss of a wrong move, now illegal or leaving its
+// piece to be won where it was safe before: "prevents Nc4". A threat on the piece that moves is
 // told as the piece saved.
 std::string Prevents(const Question& q, Move answer) {
   if (q.threat.pv.empty() || !Agree(q.threat, q.deeper[OfThreat], 0) || q.answer.pv.empty() ||
@@ -607,14 +625,7 @@ std::string Prevents(const Question& q, Move answer) {
   after.Make(answer, undo);
   if (after.InCheck()) return "";
   if (!Chess::FromCoordinate(after, q.threat.pv[0], again, reason)) return "prevents " + san;
-  const PieceType mover = Chess::TypeOf(after.board[answer.to]);
-  const PieceType piece = Chess::TypeOf(after.board[again.from]);
-  const bool guarded = after.Attacked(again.to, after.side);
-  if (again.to == answer.to ||
-      (Attacks(after, answer.to, again.to) && !Attacks(q.before, answer.from, again.to) &&
-       (Value[mover] < Value[piece] || !guarded)))
-    return "prevents " + san;
-  return "";
+  return !Loose(passed, threat) && Loose(after, again) ? "prevents " + san : "";
 }
 
 // What the side threatens after the move, were the opponent to pass: a mate at once.
@@ -750,7 +761,8 @@ std::vector<std::string> WrongParts(const Question& q, const std::string& c) {
   std::vector<std::string> parts;
   const Analysis::Line& line = Deepest(q, OfWrong);
   if (line.pv.size() < 1) return parts;
-  Outcome o = Borne(q.before, q.wrong, q.deeper[OfWrong], q.retook ? 0 : Lost(q));
+  const int lost = q.retook ? 0 : Lost(q);
+  Outcome o = Borne(q.before, q.wrong, q.deeper[OfWrong], lost);
   // A reply is named only where both depths find it.
   const bool agreed = q.deeper[OfWrong].pv.empty() ||
                       (q.wrong.pv.size() > 1 && line.pv.size() > 1 && q.wrong.pv[1] == line.pv[1]);
@@ -816,6 +828,14 @@ std::vector<std::string> WrongParts(const Question& q, const std::string& c) {
   if (!named.empty()) parts.push_back(c + " fails to " + named);
   for (std::size_t k = 1; k < does.size(); ++k)
     parts.push_back(c + " fails to " + reply + ", which " + does[k]);
+  // Else what it misses of what the answer gets: the mate, or material the line never wins.
+  const Outcome got = Borne(q.before, q.answer, q.deeper[OfAnswer], Lost(q));
+  const bool never = !Read(q.before, q.wrong, lost).gain &&
+                     (q.deeper[OfWrong].pv.empty() || !Read(q.before, q.deeper[OfWrong], lost).gain);
+  if (!reply.empty() && got.mate > 0 && !line.score.mate && !q.wrong.score.mate)
+    parts.push_back(c + " misses the mate after " + reply);
+  if (!reply.empty() && got.mate == 0 && got.gain > 0 && !got.change.empty() && never)
+    parts.push_back(c + " wins nothing after " + reply);
   if (!reply.empty()) parts.push_back(c + " fails to " + reply);
   return parts;
 }
@@ -971,7 +991,9 @@ std::vector<std::string> Phrasings(const Question& q) {
       for (int i = 0; i < na; ++i)
         if (const int j = sum - i; j >= 0 && j < nw) {
           const std::string &x = heads[std::size_t(i)], &y = tails[std::size_t(j)];
-          texts.emplace_back(Vagueness(x, move, claims) + Vagueness(y, "", false), x + "; " + y);
+          texts.emplace_back(3 * (Vagueness(x, move, claims) + Vagueness(y, "", false)) +
+                                 Vagueness(x, move, claims),
+                             x + "; " + y);
         }
     std::stable_sort(texts.begin(), texts.end(),
                      [](const auto& l, const auto& r) { return l.first < r.first; });
