@@ -748,6 +748,10 @@ std::vector<std::string> AnswerParts(const Question& q, const std::string& a, Mo
     if (motif.rfind("removes the guard", 0) == 0 &&
         !TakesLater(line, motif.substr(motif.size() - 2)))
       continue;
+    // A check told with what it forces, where both depths play the same three half-moves on.
+    if (motif == "gives check" && o.san.size() >= 4 && Agree(q.answer, q.deeper[OfAnswer], 1) &&
+        Agree(q.answer, q.deeper[OfAnswer], 2) && Agree(q.answer, q.deeper[OfAnswer], 3))
+      parts.push_back(WithLine(a + " " + motif, Rest(o, 1, 4)));
     parts.push_back(a + " " + motif);
     if (!Shorter(motif).empty()) parts.push_back(a + " " + Shorter(motif));
   }
