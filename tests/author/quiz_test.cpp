@@ -163,4 +163,20 @@ TEST(Quiz, EndsWithEnginesThatStopAtTheEndOfTheirInput) {
   EXPECT_TRUE(Has(AuthorTest::Slurp(scratch / "err.txt"), "no game makes a quiz"));
 }
 
+// A 17-move game whose winner has too few questions with a tempting mistake beside them, and
+// whose loser has fewer: only the last try, which lets a question do without a tempting wrong
+// candidate, makes its quiz, and says so.
+TEST(Quiz, MakesAShortGameAQuizWhereNothingTemptsBesideSomeAnswers) {
+  if (!EngineInstalled()) GTEST_SKIP() << "stockfish is not installed: quiz not tried";
+  const AuthorTest::ScratchFolder scratch;
+  const auto run = Quiz("--out quiz " + Fixtures + "/short-game.pgn", scratch);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(std::regex_search(
+      run.err, std::regex("\ngame 1: [1-9] of its questions have no tempting wrong candidate: "
+                          "the game makes no quiz otherwise\n")))
+      << run.err;
+  EXPECT_TRUE(Has(run.err, "quiz: 1 game written to quiz")) << run.err;
+  EXPECT_EQ(Author("check quiz", scratch).out, "no problems found\n");
+}
+
 }  // namespace
