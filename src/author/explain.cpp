@@ -664,8 +664,8 @@ std::string Activates(const Chess::Position& before, Move m) {
          std::to_string(now) + " squares, from " + std::to_string(was) + ")";
 }
 
-// A capture taken back by a pawn from another file that leaves the opponent two pawns or more
-// on it, where both depths take back so: "doubles Black's c-pawns".
+// A capture that only pawns from other files can take back, leaving the opponent two pawns or
+// more on it, where both depths take back so: "doubles Black's c-pawns".
 std::string Doubles(const Question& q, Move answer) {
   if (!q.before.IsCapture(answer) || !Agree(q.answer, q.deeper[OfAnswer], 1)) return "";
   Chess::Position pos = q.before;
@@ -674,6 +674,11 @@ std::string Doubles(const Question& q, Move answer) {
   if (!Played(pos, q.answer, 1) || !Chess::FromCoordinate(pos, q.answer.pv[1], back, reason) ||
       back.to != answer.to || Chess::TypeOf(pos.board[back.from]) != Chess::Pawn)
     return "";
+  for (int sq = 0; sq < 128; ++sq)
+    if (Chess::OnBoard(sq) && sq != back.from && pos.board[sq] &&
+        Chess::ColourOf(pos.board[sq]) == pos.side &&
+        Chess::TypeOf(pos.board[sq]) != Chess::Pawn && Attacks(pos, sq, answer.to))
+      return "";
   Chess::Undo undo;
   pos.Make(back, undo);
   const int file = Chess::FileOf(answer.to),
