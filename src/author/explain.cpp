@@ -243,6 +243,23 @@ int SafeSquares(Chess::Position p, int sq) {
   return safe;
 }
 
+// The piece on `sq` stands pinned to its king: an enemy slider behind it on the king's line.
+bool Pinned(const Chess::Position& p, int sq) {
+  const Chess::Colour owner = Chess::ColourOf(p.board[sq]);
+  const int king = p.king[owner];
+  for (int d : {1, -1, 16, -16, 15, 17, -15, -17}) {
+    int t = king + d;
+    while (Chess::OnBoard(t) && !p.board[t]) t += d;
+    if (t != sq) continue;
+    for (t += d; Chess::OnBoard(t) && !p.board[t];) t += d;
+    if (!Chess::OnBoard(t) || Chess::ColourOf(p.board[t]) == owner) return false;
+    const PieceType type = Chess::TypeOf(p.board[t]);
+    const bool straight = d == 1 || d == -1 || d == 16 || d == -16;
+    return type == Chess::Queen || type == (straight ? Chess::Rook : Chess::Bishop);
+  }
+  return false;
+}
+
 }  // namespace
 
 std::vector<std::string> Motifs(Chess::Position before, Move m) {
@@ -391,6 +408,14 @@ std::vector<std::string> Motifs(Chess::Position before, Move m) {
                        before.Attacked(m.from, other) && !before.Attacked(m.from, side);
   if (hanging && !after.Attacked(to, other))
     changes.push_back(std::string("takes the ") + PieceName[type] + " to safety");
+  // A piece of its own that stood pinned to the king and no longer does.
+  for (int sq = 0; sq < 128; ++sq)
+    if (Chess::OnBoard(sq) && sq != to && after.board[sq] &&
+        Chess::ColourOf(after.board[sq]) == side && Chess::TypeOf(after.board[sq]) > Chess::Pawn &&
+        Chess::TypeOf(after.board[sq]) < Chess::King && Pinned(before, sq) && !Pinned(after, sq)) {
+      changes.push_back("unpins " + The(after, sq) + " on " + SquareName(sq));
+      break;
+    }
   // A passed pawn stopped: the piece stands on the square in front of it.
   const int ahead = to + (side == Chess::White ? 16 : -16);
   if (type != Chess::Pawn && enemy(ahead) && Chess::TypeOf(after.board[ahead]) == Chess::Pawn &&

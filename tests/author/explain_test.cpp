@@ -362,6 +362,8 @@ const Motif Motifs[] = {
      "hems in the knight on a8"},
     {"a passed pawn taken", "4k3/8/8/8/3p4/8/8/3RK3 w - - 0 1", "d1d4",
      "removes the passed pawn on d4"},
+    {"a king stepping out of a pin", "k3r3/8/8/8/8/8/4N3/4K3 w - - 0 1", "e1f2",
+     "unpins the knight on e2"},
 };
 
 class MotifsOnTheBoard : public testing::TestWithParam<Motif> {};
