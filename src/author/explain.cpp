@@ -701,8 +701,8 @@ std::string Doubles(const Question& q, Move answer) {
     return "";
   for (int sq = 0; sq < 128; ++sq)
     if (Chess::OnBoard(sq) && sq != back.from && pos.board[sq] &&
-        Chess::ColourOf(pos.board[sq]) == pos.side &&
-        Chess::TypeOf(pos.board[sq]) != Chess::Pawn && Attacks(pos, sq, answer.to))
+        Chess::ColourOf(pos.board[sq]) == pos.side && Chess::TypeOf(pos.board[sq]) != Chess::Pawn &&
+        Attacks(pos, sq, answer.to))
       return "";
   Chess::Undo undo;
   pos.Make(back, undo);
@@ -713,6 +713,65 @@ std::string Doubles(const Question& q, Move answer) {
   if (count < 2) return "";
   return std::string("doubles ") + (pos.side == Chess::White ? "Black" : "White") + "'s " +
          char('a' + file) + "-pawns";
+}
+
+// A capture taken back at once on its square, where both depths take back: "trades knights",
+// "trades the bishop for the knight", "gives the rook for the bishop".
+std::string Trades(const Question& q, Move answer) {
+  if (!q.before.IsCapture(answer) || answer.kind == Chess::EnPassant ||
+      !Agree(q.answer, q.deeper[OfAnswer], 1))
+    return "";
+  Chess::Position pos = q.before;
+  Move back;
+  std::string reason;
+  const PieceType mover = Chess::TypeOf(pos.board[answer.from]);
+  const PieceType taken = Chess::TypeOf(pos.board[answer.to]);
+  if (!Played(pos, q.answer, 1) || !Chess::FromCoordinate(pos, q.answer.pv[1], back, reason) ||
+      back.to != answer.to || Value[mover] < Value[taken])
+    return "";
+  if (mover == taken)
+    return std::string("trades ") +
+           (mover == Chess::Queen ? "queens" : std::string(PieceName[mover]) + "s");
+  const std::string both = std::string(PieceName[mover]) + " for the " + PieceName[taken];
+  return (Value[mover] == Value[taken] ? "trades the " : "gives the ") + both;
+}
+
+// A pawn move that newly takes a square an enemy piece could go to: "keeps the knight off b4".
+std::string KeepsOff(const Chess::Position& before, Move m) {
+  if (Chess::TypeOf(before.board[m.from]) != Chess::Pawn || before.IsCapture(m)) return "";
+  Chess::Position after = before;
+  Chess::Undo undo;
+  after.Make(m, undo);
+  Move list[Chess::MaxMoves];
+  const int n = after.LegalMoves(list);
+  for (int i = 0; i < n; ++i) {
+    const int sq = list[i].to;
+    const PieceType t = Chess::TypeOf(after.board[list[i].from]);
+    if (t < Chess::Knight || t > Chess::Queen || after.board[sq] || !Attacks(after, m.to, sq) ||
+        before.Attacked(sq, before.side))
+      continue;
+    return "keeps " + The(after, list[i].from) + " off " + SquareName(sq);
+  }
+  return "";
+}
+
+// The side's two rooks see each other along a rank after the move and did not before.
+std::string Connects(const Chess::Position& before, Move m) {
+  Chess::Position after = before;
+  Chess::Undo undo;
+  after.Make(m, undo);
+  auto connected = [](const Chess::Position& p, Chess::Colour side) {
+    const int rook = Chess::MakePiece(side, Chess::Rook);
+    for (int sq = 0; sq < 128; ++sq)
+      if (Chess::OnBoard(sq) && p.board[sq] == rook)
+        for (int t = sq + 1; Chess::OnBoard(t); ++t) {
+          if (p.board[t] == rook) return true;
+          if (p.board[t]) break;
+        }
+    return false;
+  };
+  return connected(after, before.side) && !connected(before, before.side) ? "connects the rooks"
+                                                                          : "";
 }
 
 std::vector<std::string> AnswerParts(const Question& q, const std::string& a, Move answer) {
@@ -770,7 +829,8 @@ std::vector<std::string> AnswerParts(const Question& q, const std::string& a, Mo
   std::vector<std::string> quiet;
   for (const std::string& change :
        {Prevents(q, answer), NextOfPiece(q.before, line, answer), Prepares(q, answer),
-        Doubles(q, answer), Activates(q.before, answer)})
+        Doubles(q, answer), Activates(q.before, answer), KeepsOff(q.before, answer),
+        Connects(q.before, answer), Trades(q, answer)})
     if (!change.empty()) quiet.push_back(change);
   for (const auto& motif : Motifs(q.before, answer)) {
     if (Weak(motif))
@@ -864,8 +924,9 @@ std::vector<std::string> WrongParts(const Question& q, const std::string& c) {
     parts.push_back(c + " fails to " + reply + ", which " + does[k]);
   // Else what it misses of what the answer gets: the mate, or material the line never wins.
   const Outcome got = Borne(q.before, q.answer, q.deeper[OfAnswer], Lost(q));
-  const bool never = !Read(q.before, q.wrong, lost).gain &&
-                     (q.deeper[OfWrong].pv.empty() || !Read(q.before, q.deeper[OfWrong], lost).gain);
+  const bool never =
+      !Read(q.before, q.wrong, lost).gain &&
+      (q.deeper[OfWrong].pv.empty() || !Read(q.before, q.deeper[OfWrong], lost).gain);
   if (!reply.empty() && got.mate > 0 && !line.score.mate && !q.wrong.score.mate)
     parts.push_back(c + " misses the mate after " + reply);
   if (!reply.empty() && got.mate == 0 && got.gain > 0 && !got.change.empty() && never)
