@@ -206,14 +206,21 @@ bool Tactic(const std::string& motif) {
   return false;
 }
 
-// What a reply does that its motifs leave out: the piece it takes (but taking back on `lastTo`),
+// What a reply does that its motifs leave out: the piece it takes ("takes back" on `lastTo`),
 // else what it newly hits.
 std::string Reply(Chess::Position before, Move m, int lastTo) {
-  if (before.IsCapture(m) && m.kind != Chess::EnPassant && m.to != lastTo)
-    return std::string("takes ") +
+  if (before.IsCapture(m) && m.kind != Chess::EnPassant)
+    return std::string(m.to == lastTo ? "takes back " : "takes ") +
            (Chess::TypeOf(before.board[m.to]) == Chess::Queen ? "the " : "a ") +
            PieceName[Chess::TypeOf(before.board[m.to])];
   return Hits(before, m);
+}
+
+// A motif that tells little of why a reply refutes: a plain developing move, air for the king.
+bool Slight(const std::string& motif) {
+  for (const char* slight : {"gives the king air", "takes the king out", "gives check"})
+    if (motif.rfind(slight, 0) == 0) return true;
+  return Weak(motif);
 }
 
 // The squares the piece on `sq` can go to without being taken there for less, its side to
@@ -234,6 +241,23 @@ int SafeSquares(Chess::Position p, int sq) {
     p.Unmake(list[i], undo);
   }
   return safe;
+}
+
+// The piece on `sq` stands pinned to its king: an enemy slider behind it on the king's line.
+bool Pinned(const Chess::Position& p, int sq) {
+  const Chess::Colour owner = Chess::ColourOf(p.board[sq]);
+  const int king = p.king[owner];
+  for (int d : {1, -1, 16, -16, 15, 17, -15, -17}) {
+    int t = king + d;
+    while (Chess::OnBoard(t) && !p.board[t]) t += d;
+    if (t != sq) continue;
+    for (t += d; Chess::OnBoard(t) && !p.board[t];) t += d;
+    if (!Chess::OnBoard(t) || Chess::ColourOf(p.board[t]) == owner) return false;
+    const PieceType type = Chess::TypeOf(p.board[t]);
+    const bool straight = d == 1 || d == -1 || d == 16 || d == -16;
+    return type == Chess::Queen || type == (straight ? Chess::Rook : Chess::Bishop);
+  }
+  return false;
 }
 
 }  // namespace
@@ -384,6 +408,14 @@ std::vector<std::string> Motifs(Chess::Position before, Move m) {
                        before.Attacked(m.from, other) && !before.Attacked(m.from, side);
   if (hanging && !after.Attacked(to, other))
     changes.push_back(std::string("takes the ") + PieceName[type] + " to safety");
+  // A piece of its own that stood pinned to the king and no longer does.
+  for (int sq = 0; sq < 128; ++sq)
+    if (Chess::OnBoard(sq) && sq != to && after.board[sq] &&
+        Chess::ColourOf(after.board[sq]) == side && Chess::TypeOf(after.board[sq]) > Chess::Pawn &&
+        Chess::TypeOf(after.board[sq]) < Chess::King && Pinned(before, sq) && !Pinned(after, sq)) {
+      changes.push_back("unpins " + The(after, sq) + " on " + SquareName(sq));
+      break;
+    }
   // A passed pawn stopped: the piece stands on the square in front of it.
   const int ahead = to + (side == Chess::White ? 16 : -16);
   if (type != Chess::Pawn && enemy(ahead) && Chess::TypeOf(after.board[ahead]) == Chess::Pawn &&
@@ -546,6 +578,202 @@ std::string NextOfPiece(Chess::Position pos, const Analysis::Line& line, Move m)
   return type == Chess::Pawn ? "" : "heads for " + SquareName(next.to);
 }
 
+// A move that mates at once for the side to move: "Qxh7#", "" for none.
+std::string MateInOne(Chess::Position p) {
+  Move list[Chess::MaxMoves];
+  const int n = p.LegalMoves(list);
+  for (int i = 0; i < n; ++i) {
+    const std::string san = San(p, list[i]);
+    Chess::Undo undo;
+    p.Make(list[i], undo);
+    const bool mate = p.IsCheckmate();
+    p.Unmake(list[i], undo);
+    if (mate) return san;
+  }
+  return "";
+}
+
+// The position after the first `plies` half-moves of the line; false where one cannot be read.
+bool Played(Chess::Position& pos, const Analysis::Line& line, std::size_t plies) {
+  for (std::size_t k = 0; k < plies; ++k) {
+    Move m;
+    std::string reason;
+    if (k >= line.pv.size() || !Chess::FromCoordinate(pos, line.pv[k], m, reason)) return false;
+    Chess::Undo undo;
+    pos.Make(m, undo);
+  }
+  return true;
+}
+
+// Both depths play the same half-move at `k` of the line (the deeper search, where there is one).
+bool Agree(const Analysis::Line& line, const Analysis::Line& deeper, std::size_t k) {
+  return line.pv.size() > k &&
+         (deeper.pv.empty() || (deeper.pv.size() > k && deeper.pv[k] == line.pv[k]));
+}
+
+// The piece the side to move puts on the square of `m` can be won there: taken for less, or
+// attacked more often than guarded.
+bool Loose(Chess::Position p, Move m) {
+  const int value = Value[Chess::TypeOf(p.board[m.from])];
+  Chess::Undo undo;
+  p.Make(m, undo);
+  int attackers = 0, guards = 0, lowest = 100;
+  for (int sq = 0; sq < 128; ++sq)
+    if (Chess::OnBoard(sq) && sq != m.to && p.board[sq] && Attacks(p, sq, m.to)) {
+      const PieceType t = Chess::TypeOf(p.board[sq]);
+      if (Chess::ColourOf(p.board[sq]) == p.side)
+        ++attackers, lowest = std::min(lowest, t == Chess::King ? 100 : Value[t]);
+      else
+        ++guards;
+    }
+  return attackers && (lowest < value || attackers > guards);
+}
+
+// The threat a quiet answer keeps from being played: the opponent's best move if the side could
+// pass, where it would gain at least the clear loss of a wrong move, now illegal or leaving its
+// piece to be won where it was safe before: "prevents Nc4". A threat on the piece that moves is
+// told as the piece saved.
+std::string Prevents(const Question& q, Move answer) {
+  if (q.threat.pv.empty() || !Agree(q.threat, q.deeper[OfThreat], 0) || q.answer.pv.empty() ||
+      q.threat.pv[0].substr(2, 2) == SquareName(answer.from) ||
+      (q.before.IsCapture(answer) && q.threat.pv[0].substr(0, 2) != SquareName(answer.to)))
+    return "";
+  const Analysis::Score& a = Deepest(q, OfAnswer).score;
+  const Analysis::Score& t = Deepest(q, OfThreat).score;
+  if (Analysis::Loss(t, Analysis::Score{a.mate, -a.value}) < Analysis::ClearLoss) return "";
+  Chess::Position passed = TurnPassed(q.before), after = q.before;
+  Move threat, again;
+  std::string reason;
+  if (!Chess::FromCoordinate(passed, q.threat.pv[0], threat, reason)) return "";
+  const std::string san = San(passed, threat);
+  Chess::Undo undo;
+  after.Make(answer, undo);
+  if (after.InCheck()) return "";
+  if (!Chess::FromCoordinate(after, q.threat.pv[0], again, reason)) return "prevents " + san;
+  return !Loose(passed, threat) && Loose(after, again) ? "prevents " + san : "";
+}
+
+// What the side threatens after the move, were the opponent to pass: a mate at once.
+std::string Threatens(Chess::Position before, Move m) {
+  Chess::Undo undo;
+  before.Make(m, undo);
+  if (before.InCheck()) return "";
+  const std::string mate = MateInOne(TurnPassed(before));
+  return mate.empty() ? "" : "threatens " + mate;
+}
+
+// The side's next move in the line where another piece makes it, a move the answer makes
+// possible: "prepares 0-0", "prepares Bb7", "prepares Nc1"; read only where both depths play it.
+std::string Prepares(const Question& q, Move answer) {
+  const Analysis::Line& line = Deepest(q, OfAnswer);
+  if (!Agree(q.answer, q.deeper[OfAnswer], 2) || answer.kind == Chess::Castling) return "";
+  Chess::Position pos = q.before, now = q.before;
+  Move next, same;
+  std::string reason;
+  if (!Played(pos, line, 2) || !Chess::FromCoordinate(pos, line.pv[2], next, reason) ||
+      next.from == answer.to || Chess::FromCoordinate(now, line.pv[2], same, reason))
+    return "";
+  return "prepares " + San(pos, next);
+}
+
+// The moved piece's safe squares, where they grow to twice as many and three more at least:
+// "activates the rook (9 squares, from 3)".
+std::string Activates(const Chess::Position& before, Move m) {
+  const int was = SafeSquares(before, m.from);
+  Chess::Position after = before;
+  Chess::Undo undo;
+  after.Make(m, undo);
+  const int now = SafeSquares(TurnPassed(after), m.to);
+  if (was < 0 || now < 2 * was || now < was + 3) return "";
+  return std::string("activates the ") + PieceName[Chess::TypeOf(after.board[m.to])] + " (" +
+         std::to_string(now) + " squares, from " + std::to_string(was) + ")";
+}
+
+// A capture that only pawns from other files can take back, leaving the opponent two pawns or
+// more on it, where both depths take back so: "doubles Black's c-pawns".
+std::string Doubles(const Question& q, Move answer) {
+  if (!q.before.IsCapture(answer) || !Agree(q.answer, q.deeper[OfAnswer], 1)) return "";
+  Chess::Position pos = q.before;
+  Move back;
+  std::string reason;
+  if (!Played(pos, q.answer, 1) || !Chess::FromCoordinate(pos, q.answer.pv[1], back, reason) ||
+      back.to != answer.to || Chess::TypeOf(pos.board[back.from]) != Chess::Pawn)
+    return "";
+  for (int sq = 0; sq < 128; ++sq)
+    if (Chess::OnBoard(sq) && sq != back.from && pos.board[sq] &&
+        Chess::ColourOf(pos.board[sq]) == pos.side && Chess::TypeOf(pos.board[sq]) != Chess::Pawn &&
+        Attacks(pos, sq, answer.to))
+      return "";
+  Chess::Undo undo;
+  pos.Make(back, undo);
+  const int file = Chess::FileOf(answer.to),
+            pawn = Chess::MakePiece(Chess::Colour(pos.side ^ 1), Chess::Pawn);
+  int count = 0;
+  for (int r = 0; r < 8; ++r) count += pos.board[Chess::MakeSquare(file, r)] == pawn;
+  if (count < 2) return "";
+  return std::string("doubles ") + (pos.side == Chess::White ? "Black" : "White") + "'s " +
+         char('a' + file) + "-pawns";
+}
+
+// A capture taken back at once on its square, where both depths take back: "trades knights",
+// "trades the bishop for the knight", "gives the rook for the bishop".
+std::string Trades(const Question& q, Move answer) {
+  if (!q.before.IsCapture(answer) || answer.kind == Chess::EnPassant ||
+      !Agree(q.answer, q.deeper[OfAnswer], 1))
+    return "";
+  Chess::Position pos = q.before;
+  Move back;
+  std::string reason;
+  const PieceType mover = Chess::TypeOf(pos.board[answer.from]);
+  const PieceType taken = Chess::TypeOf(pos.board[answer.to]);
+  if (!Played(pos, q.answer, 1) || !Chess::FromCoordinate(pos, q.answer.pv[1], back, reason) ||
+      back.to != answer.to || Value[mover] < Value[taken])
+    return "";
+  if (mover == taken)
+    return std::string("trades ") +
+           (mover == Chess::Queen ? "queens" : std::string(PieceName[mover]) + "s");
+  const std::string both = std::string(PieceName[mover]) + " for the " + PieceName[taken];
+  return (Value[mover] == Value[taken] ? "trades the " : "gives the ") + both;
+}
+
+// A pawn move that newly takes a square an enemy piece could go to: "keeps the knight off b4".
+std::string KeepsOff(const Chess::Position& before, Move m) {
+  if (Chess::TypeOf(before.board[m.from]) != Chess::Pawn || before.IsCapture(m)) return "";
+  Chess::Position after = before;
+  Chess::Undo undo;
+  after.Make(m, undo);
+  Move list[Chess::MaxMoves];
+  const int n = after.LegalMoves(list);
+  for (int i = 0; i < n; ++i) {
+    const int sq = list[i].to;
+    const PieceType t = Chess::TypeOf(after.board[list[i].from]);
+    if (t < Chess::Knight || t > Chess::Queen || after.board[sq] || !Attacks(after, m.to, sq) ||
+        before.Attacked(sq, before.side))
+      continue;
+    return "keeps " + The(after, list[i].from) + " off " + SquareName(sq);
+  }
+  return "";
+}
+
+// The side's two rooks see each other along a rank after the move and did not before.
+std::string Connects(const Chess::Position& before, Move m) {
+  Chess::Position after = before;
+  Chess::Undo undo;
+  after.Make(m, undo);
+  auto connected = [](const Chess::Position& p, Chess::Colour side) {
+    const int rook = Chess::MakePiece(side, Chess::Rook);
+    for (int sq = 0; sq < 128; ++sq)
+      if (Chess::OnBoard(sq) && p.board[sq] == rook)
+        for (int t = sq + 1; Chess::OnBoard(t); ++t) {
+          if (p.board[t] == rook) return true;
+          if (p.board[t]) break;
+        }
+    return false;
+  };
+  return connected(after, before.side) && !connected(before, before.side) ? "connects the rooks"
+                                                                          : "";
+}
+
 std::vector<std::string> AnswerParts(const Question& q, const std::string& a, Move answer) {
   std::vector<std::string> parts;
   const Analysis::Line& line = Deepest(q, OfAnswer);
@@ -595,16 +823,30 @@ std::vector<std::string> AnswerParts(const Question& q, const std::string& a, Mo
     parts.push_back(a + " forces a draw by perpetual check");
   if (o.mate == 0 && drawn && Stalemates(q.before, q.answer) && Stalemates(q.before, line))
     parts.push_back(a + " saves the game by stalemate");
-  std::string next = NextOfPiece(q.before, line, answer);
+  if (const std::string mate = Threatens(q.before, answer); o.mate >= 0 && !mate.empty())
+    parts.push_back(a + " " + mate);
+  // What else the move changes, told before what it does that decides little.
+  std::vector<std::string> quiet;
+  for (const std::string& change :
+       {Prevents(q, answer), NextOfPiece(q.before, line, answer), Prepares(q, answer),
+        Doubles(q, answer), Activates(q.before, answer), KeepsOff(q.before, answer),
+        Connects(q.before, answer), Trades(q, answer)})
+    if (!change.empty()) quiet.push_back(change);
   for (const auto& motif : Motifs(q.before, answer)) {
-    if (Weak(motif) && !next.empty()) parts.push_back(a + " " + next), next.clear();
+    if (Weak(motif))
+      for (auto& change : quiet) parts.push_back(a + " " + change), change.clear();
     if (motif.rfind("removes the guard", 0) == 0 &&
         !TakesLater(line, motif.substr(motif.size() - 2)))
       continue;
+    // A check told with what it forces, where both depths play the same three half-moves on.
+    if (motif == "gives check" && o.san.size() >= 4 && Agree(q.answer, q.deeper[OfAnswer], 1) &&
+        Agree(q.answer, q.deeper[OfAnswer], 2) && Agree(q.answer, q.deeper[OfAnswer], 3))
+      parts.push_back(WithLine(a + " " + motif, Rest(o, 1, 4)));
     parts.push_back(a + " " + motif);
     if (!Shorter(motif).empty()) parts.push_back(a + " " + Shorter(motif));
   }
-  if (!next.empty()) parts.push_back(a + " " + next);
+  for (const auto& change : quiet)
+    if (!change.empty()) parts.push_back(a + " " + change);
   parts.push_back(a + " " + Keeps(win));
   return parts;
 }
@@ -613,7 +855,8 @@ std::vector<std::string> WrongParts(const Question& q, const std::string& c) {
   std::vector<std::string> parts;
   const Analysis::Line& line = Deepest(q, OfWrong);
   if (line.pv.size() < 1) return parts;
-  Outcome o = Borne(q.before, q.wrong, q.deeper[OfWrong], Lost(q));
+  const int lost = q.retook ? 0 : Lost(q);
+  Outcome o = Borne(q.before, q.wrong, q.deeper[OfWrong], lost);
   // A reply is named only where both depths find it.
   const bool agreed = q.deeper[OfWrong].pv.empty() ||
                       (q.wrong.pv.size() > 1 && line.pv.size() > 1 && q.wrong.pv[1] == line.pv[1]);
@@ -622,6 +865,7 @@ std::vector<std::string> WrongParts(const Question& q, const std::string& c) {
   // What the reply does on the board: "Nf3+, which forks the king and the queen", and the
   // same in short, "the fork Nf3+".
   std::string motif, named;
+  std::vector<std::string> does;  // what the reply does, the most telling first
   if (!reply.empty()) {
     Chess::Position after = q.before;
     Move m, r;
@@ -642,12 +886,12 @@ std::vector<std::string> WrongParts(const Question& q, const std::string& c) {
         const int lastTo = q.before.IsCapture(m) ? m.to : int(Chess::NoSquare);
         const bool takes = after.IsCapture(r) && r.kind != Chess::EnPassant && r.to != lastTo;
         const std::string what = Reply(after, r, lastTo);
-        if (!motifs.empty() && !Weak(motifs[0]) && (!takes || Tactic(motifs[0])))
-          motif = reply + ", which " + motifs[0];
-        else if (!what.empty())
-          motif = reply + ", which " + what;
-        else if (!motifs.empty())
-          motif = reply + ", which " + motifs[0];
+        const std::string mate = Threatens(after, r), first = motifs.empty() ? "" : motifs[0];
+        const bool tactic = !first.empty() && Tactic(first);
+        for (const std::string& d :
+             {tactic ? first : "", mate, Slight(first) || takes ? "" : first, what, first})
+          if (!d.empty() && std::find(does.begin(), does.end(), d) == does.end()) does.push_back(d);
+        if (!does.empty()) motif = reply + ", which " + does[0];
         for (const auto& [verb, noun] : nouns)
           if (!motifs.empty() && motifs[0].rfind(verb, 0) == 0) named = noun + reply;
       }
@@ -676,6 +920,17 @@ std::vector<std::string> WrongParts(const Question& q, const std::string& c) {
   if (!motif.empty()) parts.push_back(c + " fails to " + motif);
   if (!motif.empty() && !Shorter(motif).empty()) parts.push_back(c + " fails to " + Shorter(motif));
   if (!named.empty()) parts.push_back(c + " fails to " + named);
+  for (std::size_t k = 1; k < does.size(); ++k)
+    parts.push_back(c + " fails to " + reply + ", which " + does[k]);
+  // Else what it misses of what the answer gets: the mate, or material the line never wins.
+  const Outcome got = Borne(q.before, q.answer, q.deeper[OfAnswer], Lost(q));
+  const bool never =
+      !Read(q.before, q.wrong, lost).gain &&
+      (q.deeper[OfWrong].pv.empty() || !Read(q.before, q.deeper[OfWrong], lost).gain);
+  if (!reply.empty() && got.mate > 0 && !line.score.mate && !q.wrong.score.mate)
+    parts.push_back(c + " misses the mate after " + reply);
+  if (!reply.empty() && got.mate == 0 && got.gain > 0 && !got.change.empty() && never)
+    parts.push_back(c + " wins nothing after " + reply);
   if (!reply.empty()) parts.push_back(c + " fails to " + reply);
   return parts;
 }
@@ -831,7 +1086,9 @@ std::vector<std::string> Phrasings(const Question& q) {
       for (int i = 0; i < na; ++i)
         if (const int j = sum - i; j >= 0 && j < nw) {
           const std::string &x = heads[std::size_t(i)], &y = tails[std::size_t(j)];
-          texts.emplace_back(Vagueness(x, move, claims) + Vagueness(y, "", false), x + "; " + y);
+          texts.emplace_back(3 * (Vagueness(x, move, claims) + Vagueness(y, "", false)) +
+                                 Vagueness(x, move, claims),
+                             x + "; " + y);
         }
     std::stable_sort(texts.begin(), texts.end(),
                      [](const auto& l, const auto& r) { return l.first < r.first; });

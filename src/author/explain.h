@@ -47,6 +47,9 @@ struct Question {
   std::vector<std::string> next;  // the moves of the next question, as the quiz shows them
   int lost = 0;                   // the piece type the opponent's last move captured, 0 for none
   int lostOn = Chess::NoSquare;   // where: that piece counts as lost only if it can be taken back
+  // That capture took back a piece of the side's that had just taken there: the piece was given
+  // by the side's own trade, and a wrong move that does not take back loses nothing of it.
+  bool retook = false;
   // The square the next question's answer moves to or captures on ("" for castling or none):
   // the explanation names it no more than its moves.
   std::string nextSquare;

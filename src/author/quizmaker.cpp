@@ -45,6 +45,7 @@ struct Spot {
   std::string played;  // in coordinates
   int capturedOn = Chess::NoSquare;
   int lost = 0;         // the piece type the opponent's last move captured
+  bool retook = false;  // that capture took back on the square the side's move before took on
   std::string refused;  // why it is no question; "" while it may be one
   Result shallow, best;
   Line answer;                  // the answer's line: the best move's, or its own search's
@@ -279,6 +280,7 @@ void AddSpots(Game& g, int index, Colour side, std::vector<Spot>& spots) {
   Chess::Position pos;
   pos.SetStart();
   int capturedOn = Chess::NoSquare, lost = 0;
+  bool retook = false;
   std::set<std::string> seen;  // a position met again is asked at most once
   for (int ply = 0; ply < int(g.moves.size()) && ply <= LastPly; ++ply) {
     const Chess::Move m = g.moves[std::size_t(ply)];
@@ -286,10 +288,11 @@ void AddSpots(Game& g, int index, Colour side, std::vector<Spot>& spots) {
     if (pos.side == side && pos.fullmoves >= Questions::FirstMove && !again) {
       Spot s;
       s.game = index, s.ply = ply, s.before = pos, s.played = g.coords[std::size_t(ply)];
-      s.capturedOn = capturedOn, s.lost = lost;
+      s.capturedOn = capturedOn, s.lost = lost, s.retook = retook;
       g.sides[side].spots.push_back(int(spots.size()));
       spots.push_back(s);
     }
+    retook = pos.IsCapture(m) && m.to == capturedOn;
     capturedOn = pos.IsCapture(m) ? m.to : Chess::NoSquare;
     lost = m.kind == Chess::EnPassant ? Chess::Pawn : Chess::TypeOf(pos.board[m.to]);
     Chess::Undo undo;
@@ -578,7 +581,7 @@ Explain::Question ExplainedAt(const std::vector<int>& chosen, std::size_t q,
   const Spot& s = spots[std::size_t(chosen[q])];
   Explain::Question e;
   e.before = s.before, e.answer = s.answer, e.wrong = s.wrong[0].line, e.threat = s.threat;
-  e.lost = s.lost, e.lostOn = s.capturedOn;
+  e.lost = s.lost, e.lostOn = s.capturedOn, e.retook = s.retook;
   for (int k = 0; k < 3; ++k) e.deeper[k] = s.deeper[k];
   if (q + 1 < chosen.size()) {
     const Spot& next = spots[std::size_t(chosen[q + 1])];

@@ -46,7 +46,13 @@ struct Case {
   const char* nextSquare = "";
   Line deepAnswer = {}, deepWrong = {};  // the same lines searched deeper
   const char* lostOn = "-";              // where the opponent has just taken
+  bool retook = false;                   // that capture took back a piece of the side's own
 };
+
+// Black's bishop has just taken on f6 the rook that White gave for a pawn there.
+const char* const Given = "4r1k1/5p1p/5b2/8/8/5Q2/PP4PP/6K1 w - - 0 1";
+const char* const Battery = "5rk1/5ppp/8/8/8/3B4/5PPP/3Q2K1 w - - 0 1";
+const char* const Corner = "4k3/pp6/8/8/8/8/PP6/N3K3 w - - 0 1";
 
 const Case Cases[] = {
     {"mate and a queen lost",
@@ -106,14 +112,14 @@ const Case Cases[] = {
      Moves(Cp(-501), "d2d3 a6b5 e1g1 b5b4 d3d4 d7d6 d4d5 c6b8 a2a3 b8d7 a3b4"),
      Moves(Cp(523), "a6b5 d2d4 d7d6 b1c3 g8f6 e1g1 f8e7 c3b5 c6d4 f3d4 e5d4"),
      {},
-     "Bxc6 keeps the balance; d3 loses a bishop to axb5"},
+     "Bxc6 doubles Black's c-pawns; d3 loses a bishop to axb5"},
     {"the wrong move's text names the next question's move",
      Ruy,
      Moves(Cp(13), "b5c6 d7c6 e1g1 f7f6 d2d4 e5d4 f3d4 c6c5 d4f3 c8g4 b1c3 d8d1"),
      Moves(Cp(-501), "d2d3 a6b5 e1g1 b5b4 d3d4 d7d6 d4d5 c6b8 a2a3 b8d7 a3b4"),
      {},
      {"d3"},
-     "Bxc6 keeps the balance; the pawn move loses a bishop to axb5"},
+     "Bxc6 doubles Black's c-pawns; the pawn move loses a bishop to axb5"},
     {"a recapture is not told as a win",
      "r1bqkbnr/1ppp1ppp/p1B5/4p3/4P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 0 4",
      Moves(Cp(-20), "d7c6 e1g1 f7f6 d2d4 e5d4 f3d4 c6c5 d4f3"),
@@ -162,6 +168,13 @@ const Case Cases[] = {
      {},
      {},
      "cxd5 wins a pawn; Ke2 fails to dxe4, which takes a pawn"},
+    {"a check told with what it forces",
+     BackRank,
+     Moves(Cp(0), "d1d8 g8h7 h2h3 h7g6 d8d3 a2a1 g1h2 h6h5 d3d4 a1a3 f2f3 h5h4"),
+     {},
+     {},
+     {},
+     "Rd8 gives check: Kh7 h3 Kg6"},
     {"where the piece goes next",
      "4k3/8/8/8/8/8/8/1N2K3 w - - 0 1",
      Moves(Cp(0), "b1c3 e8d7 c3e4"),
@@ -169,6 +182,103 @@ const Case Cases[] = {
      {},
      {},
      "Nc3 heads for e4"},
+    {"a piece of the side's own trade left untaken is not lost again",
+     Given,
+     Moves(Cp(615), "f3f6 e8e1 g1f2 e1e4 f6d8 g8g7 d8c7 e4b4 c7g3 g7f8 b2b3 b4f4"),
+     Moves(Cp(276), "h2h3 f6b2 f3g4 b2g7 a2a4 e8e1 g1h2 e1e5 g4c8 g7f8 c8d8 h7h6"),
+     {},
+     {},
+     "Qxf6 stays winning; h3 loses a pawn to Bxb2",
+     Chess::Rook,
+     "",
+     {},
+     {},
+     "f6",
+     true},
+    {"a piece just taken and left untaken is lost",
+     Given,
+     Moves(Cp(615), "f3f6 e8e1 g1f2 e1e4 f6d8 g8g7 d8c7 e4b4 c7g3 g7f8 b2b3 b4f4"),
+     Moves(Cp(276), "h2h3 f6b2 f3g4 b2g7 a2a4 e8e1 g1h2 e1e5 g4c8 g7f8 c8d8 h7h6"),
+     {},
+     {},
+     "Qxf6 stays winning; h3 loses a rook and a pawn to Bxb2",
+     Chess::Rook,
+     "",
+     {},
+     {},
+     "f6"},
+    {"a quiet move that threatens mate",
+     Battery,
+     Moves(Cp(485), "d1h5 g7g6 d3g6 h7g6 h5d5 f8e8 h2h3 e8e1 g1h2 e1h1 h2g3 h1c1"),
+     Moves(Cp(465), "d1e2 h7h6 e2e4 f8d8 e4h7 g8f8 h7h8 f8e7 h8g7 d8d5 g7g4 e7f8"),
+     {},
+     {},
+     "Qh5 threatens Qxh7#; Qe2 fails to h6"},
+    // The lines below are made up to show one thing each. A threat the answer keeps from being
+    // played: the knight's way to c4, which the pawn now guards.
+    {"a threat prevented",
+     "4k3/1p1p4/8/8/8/N7/2P5/6K1 b - - 0 1",
+     Moves(Cp(0), "b7b5 a3c2 d7d5"),
+     {},
+     Moves(Cp(200), "a3c4 e8e7 c4e5 e7e6"),
+     {},
+     "b5 prevents Nc4"},
+    {"pawns doubled only where no piece can take back instead",
+     "rnbqkb1r/pppp1ppp/5n2/4p1B1/4P3/8/PPPP1PPP/RN1QKBNR w KQkq - 0 3",
+     Moves(Cp(0), "g5f6 g7f6 b1c3"),
+     {},
+     {},
+     {},
+     "Bxf6 attacks the queen"},
+    {"a trade",
+     "4k3/8/2p5/3n4/8/4N3/8/4K3 w - - 0 1",
+     Moves(Cp(0), "e3d5 c6d5 e1d2"),
+     {},
+     {},
+     {},
+     "Nxd5 trades knights"},
+    {"a square taken from a piece",
+     "4k3/1p6/2n5/8/8/8/P7/4K3 w - - 0 1",
+     Moves(Cp(0), "a2a3 e8d7 e1d2"),
+     {},
+     {},
+     {},
+     "a3 keeps the knight off b4"},
+    {"rooks connected",
+     "8/8/1k6/8/8/8/8/R2Q1RK1 w - - 0 1",
+     Moves(Cp(900), "d1e2 b6c5 a1c1"),
+     {},
+     {},
+     {},
+     "Qe2 connects the rooks"},
+    {"a move the answer makes possible",
+     "r1bqkb1r/pppp1ppp/2n2n2/4p3/4P3/2N2N2/PPPP1PPP/R1BQKB1R w KQkq - 4 4",
+     Moves(Cp(10), "f1e2 d7d6 e1g1 f8e7"),
+     {},
+     {},
+     {},
+     "Be2 prepares 0-0"},
+    {"a refutation that threatens mate",
+     "6k1/1b2qppp/8/8/8/8/3Q2PP/5R1K w - - 0 1",
+     Moves(Cp(432), "f1e1 e7f8 d2d7 b7c8"),
+     Moves(Cp(0), "d2a5 e7e4 f1f2 h7h6"),
+     {},
+     {},
+     "Re1 attacks the queen; Qa5 fails to Qe4, which threatens Qxg2#"},
+    {"a wrong move that misses the mate",
+     Scholar,
+     Moves(Mate(1), "h5f7"),
+     Moves(Cp(0), "c4b3 h7h6 d2d3"),
+     {},
+     {},
+     "Qxf7 is mate; Bb3 misses the mate after h6"},
+    {"a wrong move that misses the material",
+     Fork,
+     Moves(Cp(-7), "b5c7 e8d7 c7a8 h8a8 h2h4 a8e8 e1d2 e8e5 h1h3 e5d5 d2c3 d5f5"),
+     Moves(Cp(-300), "h2h4 h7h6 b5c3 e8g8"),
+     {},
+     {},
+     "Nc7 wins the exchange: Kd7 Nxa8 Rxa8; h4 wins nothing after h6"},
     // What the deeper search finds holds over the first line: the lines below are made up to
     // disagree, as a search four half-moves deeper may.
     {"material won told as the lesser gain of the two depths",
@@ -222,6 +332,7 @@ TEST_P(Explanations, SayWhatTheLinesShowAndFitTheRow) {
   q.before = At(c.fen), q.answer = c.answer, q.wrong = c.wrong, q.threat = c.threat;
   q.next = c.next, q.lost = c.lost, q.lostOn = Chess::ParseSquare(c.lostOn);
   q.nextSquare = c.nextSquare, q.deeper[0] = c.deepAnswer, q.deeper[1] = c.deepWrong;
+  q.retook = c.retook;
   const std::string text = Author::Explain::Explanation(q);
   EXPECT_EQ(text, c.expected);
   EXPECT_LE(text.size(), std::size_t(Author::MaxExplanation));
@@ -272,6 +383,8 @@ const Motif Motifs[] = {
      "hems in the knight on a8"},
     {"a passed pawn taken", "4k3/8/8/8/3p4/8/8/3RK3 w - - 0 1", "d1d4",
      "removes the passed pawn on d4"},
+    {"a king stepping out of a pin", "k3r3/8/8/8/8/8/4N3/4K3 w - - 0 1", "e1f2",
+     "unpins the knight on e2"},
 };
 
 class MotifsOnTheBoard : public testing::TestWithParam<Motif> {};
@@ -301,6 +414,32 @@ TEST(Explanations, OfferAGuardedPieceByItsSquareToo) {
   for (const char* text : {"Rxe4 wins a knight; Kf7 fails to Rh4, which guards the knight on e4",
                            "Rxe4 wins a knight; Kf7 fails to Rh4, which guards e4"})
     EXPECT_NE(std::find(all.begin(), all.end(), text), all.end()) << text;
+}
+
+TEST(Explanations, OfferWhatAReplyTakesBack) {
+  // ...dxc6 opens the d-file, and takes back the bishop: said where the row is short.
+  Author::Explain::Question q;
+  q.before = At(Ruy);
+  q.answer = Moves(Cp(47), "b5a4 g8f6 e1g1 f8e7 f1e1 b7b5 a4b3 d7d6 c2c3 e8g8 h2h3 c6a5");
+  q.wrong = Moves(Cp(12), "b5c6 d7c6 e1g1 d8d6 c2c3 c8g4 d2d4 e8c8 b1d2 e5d4 c3d4 f7f5");
+  const auto all = Author::Explain::Phrasings(q);
+  EXPECT_EQ(all.front(),
+            "Ba4 takes the bishop to safety; Bxc6 fails to dxc6, which opens the d-file for the "
+            "queen");
+  const char* back =
+      "Ba4 takes the bishop to safety; Bxc6 fails to dxc6, which takes back a bishop";
+  EXPECT_NE(std::find(all.begin(), all.end(), back), all.end());
+}
+
+TEST(Explanations, OfferAPieceActivatedByItsSquares) {
+  // Na1-c2 takes the knight from two squares to five; the line then takes it on to b4.
+  Author::Explain::Question q;
+  q.before = At(Corner);
+  q.answer = Moves(Cp(511), "a1c2 e8d7 c2b4 d7e6 e1d2 e6d6 d2c3 d6c5 b4c2 c5d5 c3b4 d5e4");
+  const auto all = Author::Explain::Phrasings(q);
+  EXPECT_EQ(all.front(), "Nc2 heads for b4");
+  EXPECT_NE(std::find(all.begin(), all.end(), "Nc2 activates the knight (5 squares, from 2)"),
+            all.end());
 }
 
 // A question whose explanation rests on some of its lines: those are searched deeper.
