@@ -1130,25 +1130,25 @@ std::vector<Of> ToConfirm(const Question& q) {
   for (Of x : {OfAnswer, OfWrong, OfThreat}) {
     const Analysis::Line& line = *lines[x];
     if (line.pv.empty() || !q.deeper[x].pv.empty()) continue;
+    // A mate or material is told only where both depths show it, and a threat only where the
+    // text tells it. Beyond that the text reads the line where it changes with a deeper line
+    // cut to its first move, scored either way: the reply named, where the piece heads, the
+    // engine's verdict, a threat worth preventing.
     bool reads = false;
     if (x == OfThreat) {
-      // The threat counts only where the text tells it.
       Question without = q;
       without.threat = {};
       reads = Explanation(without) != text;
     } else {
-      // A mate or material is told only where both depths show it. Beyond that the text reads
-      // the line where it changes with a deeper line cut to its first move, scored either
-      // way: the reply named, where the piece heads, the engine's verdict.
       const Outcome o = Read(q.before, line, Lost(q));
       reads = o.mate != 0 || o.gain != 0;
-      for (int sign : {1, -1})
-        if (!reads) {
-          Question cut = q;
-          cut.deeper[x] = {{false, sign * Far}, {line.pv[0]}};
-          reads = Explanation(cut) != text;
-        }
     }
+    for (int sign : {1, -1})
+      if (!reads) {
+        Question cut = q;
+        cut.deeper[x] = {{false, sign * Far}, {line.pv[0]}};
+        reads = Explanation(cut) != text;
+      }
     if (reads) of.push_back(x);
   }
   // A threat met is told only where the answer's line, too, loses nothing.
