@@ -1123,13 +1123,38 @@ Chess::Position TurnPassed(Chess::Position pos) {
 }
 
 std::vector<Of> ToConfirm(const Question& q) {
+  constexpr int Far = 2000;  // centipawns: won or lost beyond doubt
+  const std::string text = Explanation(q);
+  const Analysis::Line* lines[] = {&q.answer, &q.wrong, &q.threat};
   std::vector<Of> of;
-  if (!q.answer.pv.empty()) of.push_back(OfAnswer);
-  if (!q.wrong.pv.empty()) of.push_back(OfWrong);
-  if (!q.threat.pv.empty()) {
-    const Outcome t = Read(TurnPassed(q.before), q.threat);
-    if (t.mate > 0 || t.gain > 0) of.push_back(OfThreat);
+  for (Of x : {OfAnswer, OfWrong, OfThreat}) {
+    const Analysis::Line& line = *lines[x];
+    if (line.pv.empty() || !q.deeper[x].pv.empty()) continue;
+    bool reads = false;
+    if (x == OfThreat) {
+      // The threat counts only where the text tells it.
+      Question without = q;
+      without.threat = {};
+      reads = Explanation(without) != text;
+    } else {
+      // A mate or material is told only where both depths show it. Beyond that the text reads
+      // the line where it changes with a deeper line cut to its first move, scored either
+      // way: the reply named, where the piece heads, the engine's verdict.
+      const Outcome o = Read(q.before, line, Lost(q));
+      reads = o.mate != 0 || o.gain != 0;
+      for (int sign : {1, -1})
+        if (!reads) {
+          Question cut = q;
+          cut.deeper[x] = {{false, sign * Far}, {line.pv[0]}};
+          reads = Explanation(cut) != text;
+        }
+    }
+    if (reads) of.push_back(x);
   }
+  // A threat met is told only where the answer's line, too, loses nothing.
+  if (!of.empty() && of.back() == OfThreat && of.front() != OfAnswer &&
+      q.deeper[OfAnswer].pv.empty())
+    of.insert(of.begin(), OfAnswer);
   return of;
 }
 

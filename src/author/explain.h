@@ -66,8 +66,9 @@ Chess::Position TurnPassed(Chess::Position pos);
 
 // The lines of a question, as Question::deeper holds them.
 enum Of { OfAnswer, OfWrong, OfThreat };
-// The lines whose claims want a deeper search before they are written: a mate, material won
-// or lost, a draw, a reply named.
+// The lines not yet searched deeper that the explanation, as it now reads, rests on: one that
+// shows a mate or material, one whose reply, continuation or score the text tells, and a threat
+// the text names. Asked again once they are searched, since the text may change with them.
 std::vector<Of> ToConfirm(const Question& q);
 
 // The explanation, at most MaxExplanation characters, naming none of the next question's

@@ -442,18 +442,84 @@ TEST(Explanations, OfferAPieceActivatedByItsSquares) {
             all.end());
 }
 
-TEST(Explanations, ConfirmTheLinesTheyTellAndAThreatThatWinsSomething) {
-  using Author::Explain::Of;
+// A question whose explanation rests on some of its lines: those are searched deeper.
+struct Confirming {
+  const char* what;
+  const char* fen;
+  Line answer, wrong, threat;
+  std::vector<Author::Explain::Of> expected;
+  int lost = 0;
+  Line deepAnswer = {};  // the answer's line searched deeper already
+};
+
+using Author::Explain::Of;
+const Confirming Confirmings[] = {
+    {"a piece saved from a threat: the threat, the answer that meets it, the piece lost",
+     Hunted,
+     Moves(Cp(418), "d5e3 e8d7"),
+     Moves(Cp(-257), "d5b6 a7b6"),
+     Moves(Cp(251), "c6d5 e1e2"),
+     {Of::OfAnswer, Of::OfWrong, Of::OfThreat}},
+    {"a threat that wins nothing is told of nowhere, and a piece taken to safety rests on no line",
+     Hunted,
+     Moves(Cp(418), "d5e3 e8d7"),
+     Moves(Cp(-257), "d5b6 a7b6"),
+     Moves(Cp(20), "g7g6 e1e2"),
+     {Of::OfWrong}},
+    {"an answer told by what it does on the board rests on no line",
+     "r1bqkbnr/1ppp1ppp/p1B5/4p3/4P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 0 4",
+     Moves(Cp(-20), "d7c6 e1g1 f7f6 d2d4 e5d4 f3d4 c6c5 d4f3"),
+     Moves(Cp(-130), "d8e7 c6d7 c8d7 e1g1"),
+     {},
+     {Of::OfWrong},
+     Chess::Knight},
+    {"a refutation named by the pin it makes",
+     "r1bqkbnr/1pp2ppp/p1p5/4p3/4P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 0 5",
+     Moves(Cp(0), "e1g1 f7f6 d2d4"),
+     Moves(Cp(-60), "d2d3 c8g4 h2h3 g4h5"),
+     {},
+     {Of::OfWrong}},
+    {"where the piece heads next is read from its line",
+     "4k3/8/8/8/8/8/8/1N2K3 w - - 0 1",
+     Moves(Cp(0), "b1c3 e8d7 c3e4"),
+     {},
+     {},
+     {Of::OfAnswer}},
+    {"a mate told from the line",
+     BackRank,
+     Moves(Cp(0), "h2h4 f7f6 g1h2"),
+     Moves(Mate(-2), "d1d7 a2a1 d7d1 a1d1"),
+     {},
+     {Of::OfWrong}},
+    {"the engine's verdict rests on the score",
+     "rn2k3/8/8/8/8/8/8/3QK3 w - - 0 1",
+     Moves(Cp(900), "d1d3 e8f7 e1f2"),
+     Moves(Cp(600), "d1d4 b8c6 d4e4 e8f7"),
+     {},
+     {Of::OfAnswer, Of::OfWrong}},
+    {"a line searched deeper already is not asked for again",
+     "rn2k3/8/8/8/8/8/8/3QK3 w - - 0 1",
+     Moves(Cp(900), "d1d3 e8f7 e1f2"),
+     Moves(Cp(600), "d1d4 b8c6 d4e4 e8f7"),
+     {},
+     {Of::OfWrong},
+     0,
+     Moves(Cp(880), "d1d3 e8f7 e1f2")},
+};
+
+class LinesConfirmed : public testing::TestWithParam<Confirming> {};
+
+TEST_P(LinesConfirmed, AreTheOnesTheExplanationRestsOn) {
+  const Confirming& c = GetParam();
   Author::Explain::Question q;
-  q.before = At(Hunted);
-  q.answer = Moves(Cp(418), "d5e3 e8d7");
-  q.wrong = Moves(Cp(-257), "d5b6 a7b6");
-  q.threat = Moves(Cp(251), "c6d5 e1e2");  // ...cxd5 wins the knight
-  EXPECT_EQ(Author::Explain::ToConfirm(q),
-            (std::vector<Of>{Of::OfAnswer, Of::OfWrong, Of::OfThreat}));
-  q.threat = Moves(Cp(20), "g7g6 e1e2");  // a threat that wins nothing tells nothing
-  EXPECT_EQ(Author::Explain::ToConfirm(q), (std::vector<Of>{Of::OfAnswer, Of::OfWrong}));
+  q.before = At(c.fen);
+  q.answer = c.answer, q.wrong = c.wrong, q.threat = c.threat, q.lost = c.lost;
+  q.deeper[Of::OfAnswer] = c.deepAnswer;
+  EXPECT_EQ(Author::Explain::ToConfirm(q), c.expected) << Author::Explain::Explanation(q);
 }
+
+INSTANTIATE_TEST_SUITE_P(Explanations, LinesConfirmed, testing::ValuesIn(Confirmings),
+                         AuthorTest::NameOfCase{});
 
 struct Material {
   int won[7], given[7];
