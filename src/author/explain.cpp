@@ -14,7 +14,7 @@ namespace {
 using Chess::Move;
 using Chess::PieceType;
 
-constexpr int Window = 10;  // half-moves of a line within which its material is read
+constexpr int Window = 6;  // half-moves of a line within which its material is read
 constexpr int Value[7] = {0, 1, 3, 3, 5, 9, 0};
 const char* const PieceName[7] = {"", "pawn", "knight", "bishop", "rook", "queen", "king"};
 
@@ -526,10 +526,23 @@ const Analysis::Line& Deepest(const Question& q, Of of) {
 // where both lines give up the same pieces.
 Outcome Borne(const Chess::Position& pos, const Analysis::Line& line, const Analysis::Line& deeper,
               int lost) {
-  const Outcome first = Read(pos, line, lost);
-  if (deeper.pv.empty()) return first;
-  Outcome o = Read(pos, deeper, lost);
   auto sign = [](int n) { return (n > 0) - (n < 0); };
+  // A line the engine scores a dead draw has won or lost nothing that matters: the pieces
+  // given there buy a perpetual check or the like.
+  auto scored = [&](Outcome o, const Analysis::Score& score) {
+    if (!score.mate && score.value == 0) o.gain = 0, o.change.clear();
+    return o;
+  };
+  // The material is counted over the moves both depths play: deeper in, another search
+  // of the same position goes another way.
+  int agreed = 0;
+  while (!deeper.pv.empty() && agreed < int(std::min(line.pv.size(), deeper.pv.size())) &&
+         line.pv[std::size_t(agreed)] == deeper.pv[std::size_t(agreed)])
+    ++agreed;
+  const Outcome first =
+      scored(Read(pos, line, lost, deeper.pv.empty() ? 1000 : agreed), line.score);
+  if (deeper.pv.empty()) return first;
+  Outcome o = scored(Read(pos, deeper, lost, agreed), deeper.score);
   if (sign(o.mate) != sign(first.mate)) o.mate = 0, o.mates = false;
   if (sign(o.gain) != sign(first.gain)) o.gain = 0, o.change.clear();
   // Where the two lines win it in other pieces, the lesser gain holds where it is pieces of one
@@ -671,7 +684,8 @@ std::string Prepares(const Question& q, Move answer) {
   Move next, same;
   std::string reason;
   if (!Played(pos, line, 2) || !Chess::FromCoordinate(pos, line.pv[2], next, reason) ||
-      next.from == answer.to || Chess::FromCoordinate(now, line.pv[2], same, reason))
+      next.from == answer.to || Chess::FromCoordinate(now, line.pv[2], same, reason) ||
+      pos.IsCapture(next))  // a capture is made possible by the reply, not by the answer
     return "";
   return "prepares " + San(pos, next);
 }
@@ -1006,7 +1020,7 @@ std::string MaterialWords(const int (&wonIn)[7], const int (&givenIn)[7]) {
   return g.empty() ? w : w + " for " + g;
 }
 
-Outcome Read(Chess::Position pos, const Analysis::Line& line, int lost) {
+Outcome Read(Chess::Position pos, const Analysis::Line& line, int lost, int agreed) {
   Outcome o;
   const Chess::Colour side = pos.side;
   Counts start = Count(pos);
@@ -1041,26 +1055,30 @@ Outcome Read(Chess::Position pos, const Analysis::Line& line, int lost) {
   auto settled = [&](int k) { return k >= 1 && (k == n ? quietEnd : !captures[std::size_t(k)]); };
   auto gainAt = [&](int k) { return Balance(counts[std::size_t(k)], side) - Balance(start, side); };
   int at = 0;
-  for (int k = 1; k <= std::min(n, Window); ++k)
+  for (int k = 1; k <= std::min({n, Window, agreed}); ++k)
     if (settled(k)) at = k;
   const int gain = at ? gainAt(at) : 0;
   if (!gain) return o;
   for (int k = at; k <= n; ++k)
     if (settled(k) && gainAt(k) * gain <= 0) return o;
+  // The pieces are told as they stand where the line shown stops: a bishop lost there is not
+  // told as the knight that a later trade of bishop for knight leaves the same count.
+  auto words = [&](int k) {
+    int won[7] = {}, given[7] = {};
+    const Counts& end = counts[std::size_t(k)];
+    for (int t = Chess::Pawn; t <= Chess::Queen; ++t) {
+      won[t] = start.of[side ^ 1][t] - end.of[side ^ 1][t];
+      given[t] = start.of[side][t] - end.of[side][t];
+    }
+    return gain > 0 ? MaterialWords(won, given) : MaterialWords(given, won);
+  };
   int shown = at;
   for (int k = at - 1; k >= 1; --k)
     if (settled(k)) {
       if (gainAt(k) != gain) break;
       shown = k;
     }
-  o.gain = gain, o.plies = shown;
-  int won[7] = {}, given[7] = {};
-  const Counts& end = counts[std::size_t(at)];
-  for (int t = Chess::Pawn; t <= Chess::Queen; ++t) {
-    won[t] = start.of[side ^ 1][t] - end.of[side ^ 1][t];
-    given[t] = start.of[side][t] - end.of[side][t];
-  }
-  o.change = gain > 0 ? MaterialWords(won, given) : MaterialWords(given, won);
+  o.gain = gain, o.plies = shown, o.change = words(shown);
   return o;
 }
 

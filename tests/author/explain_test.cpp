@@ -61,7 +61,7 @@ const Case Cases[] = {
      Moves(Cp(-728), "h5e5 c6e5 d2d3 d7d5 e4d5 f8c5 g1f3 e5f3 g2f3 f6d5 e1g1 d8h4 c4d5"),
      {},
      {},
-     "Qxf7 is mate; Qxe5 loses the queen for a pawn"},
+     "Qxf7 is mate; Qxe5 loses the queen for two pawns: Nxe5 d3 d5 exd5"},
     {"the exchange won, a piece lost for two pawns",
      Fork,
      Moves(Cp(-7), "b5c7 e8d7 c7a8 h8a8 h2h4 a8e8 e1d2 e8e5 h1h3 e5d5 d2c3 d5f5"),
@@ -281,16 +281,40 @@ const Case Cases[] = {
      "Nc7 wins the exchange: Kd7 Nxa8 Rxa8; h4 wins nothing after h6"},
     // What the deeper search finds holds over the first line: the lines below are made up to
     // disagree, as a search four half-moves deeper may.
-    {"material won told as the lesser gain of the two depths",
+    {"material won where the depths part mid-exchange is not told",
      Fork,
      Moves(Cp(500), "b5c7 e8d7 c7a8 h7h6 h2h4"),
      {},
      {},
      {},
-     "Nc7 wins the exchange",
+     "Nc7 forks the king and the rook",
      0,
      "",
      Moves(Cp(200), "b5c7 e8d7 c7a8 h8a8 h2h4")},
+    {"material won where the depths part once it has settled",
+     Fork,
+     Moves(Cp(300), "b5c7 e8d7 c7a8 h8a8 h2h4 a8e8"),
+     {},
+     {},
+     {},
+     "Nc7 wins the exchange: Kd7 Nxa8 Rxa8",
+     0,
+     "",
+     Moves(Cp(200), "b5c7 e8d7 c7a8 h8a8 e1d2 d7e6")},
+    {"a capture the reply makes possible is not prepared by the answer",
+     "4k3/8/8/1pp5/8/P7/8/4K3 w - - 0 1",
+     Moves(Cp(30), "e1d2 b5b4 a3b4 c5b4 d2c2"),
+     {},
+     {},
+     {},
+     "Kd2 keeps the balance"},
+    {"a wrong move that gives a piece for a perpetual loses nothing",
+     Hunted,
+     Moves(Cp(418), "d5e3 e8d7 e1d2 d7e6 d2d3 g7g6 d3d4 b7b6 f2f4 f7f6 b2b4 e6d7"),
+     Moves(Cp(0), "d5b6 a7b6 e1d2 e8e7 d2d3 e7d6 d3e4 b6b5 a2a3 d6c5 b2b3 c5d6"),
+     {},
+     {},
+     "Ne3 takes the knight to safety; Nb6 fails to axb6, which takes a knight"},
     {"material the deeper line does not win is not told",
      Fork,
      Moves(Cp(200), "b5c7 e8d7 c7a8 h8a8 h2h4"),
@@ -576,6 +600,21 @@ TEST(Explanations, ReadTheMaterialWhereTheLineSettles) {
   EXPECT_EQ(o.gain, 0);
   o = Author::Explain::Read(At(Hunted), Moves(Cp(0), "d5b6 a7b6"));
   EXPECT_EQ(o.plies, 2);
+  // Only the half-moves another search plays as well are read: where the two part after
+  // Nxe5, the second pawn is not counted.
+  o = Author::Explain::Read(At(Scholar), Moves(Cp(-728), "h5e5 c6e5 d2d3 d7d5 e4d5 f8c5"), 0, 2);
+  EXPECT_EQ(o.change, "the queen for a pawn");
+  // A pawn won on the seventh half-move lies beyond what the line is read for.
+  o = Author::Explain::Read(At(Hunted),
+                            Moves(Cp(100), "h2h3 h7h6 g2g3 g7g6 f2f3 f7f6 d5f6 e8f7 e1e2"));
+  EXPECT_EQ(o.gain, 0);
+  // The pieces as they stand where the line shown stops: Bd5 exd5 exd5 loses a bishop for a
+  // pawn, though the knight given for the bishop later leaves the same count.
+  const char* const bishop = "4k3/8/p3p3/1b6/4P3/1BN5/8/4K3 w - - 0 1";
+  o = Author::Explain::Read(At(bishop), Moves(Cp(-200), "b3d5 e6d5 e4d5 e8d7 c3b5 a6b5 e1d2"));
+  EXPECT_EQ(o.gain, -2);
+  EXPECT_EQ(o.change, "a bishop for a pawn");
+  EXPECT_EQ(o.plies, 3);
   // A mate read as moves to mate, and whether the line ends in it.
   o = Author::Explain::Read(At(BackRank), Moves(Mate(-2), "d1d7 a2a1 d7d1 a1d1"));
   EXPECT_EQ(o.mate, -2);
