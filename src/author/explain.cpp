@@ -216,6 +216,35 @@ std::string Reply(Chess::Position before, Move m, int lastTo) {
   return Hits(before, m);
 }
 
+// The piece of its own, the king aside, that the move newly guards, the one worth most:
+// "guards the pawn on e5".
+std::string Guards(Chess::Position before, Move m) {
+  Chess::Position after = before;
+  Chess::Undo undo;
+  after.Make(m, undo);
+  int best = Chess::NoSquare;
+  for (int sq = 0; sq < 128; ++sq)
+    if (Chess::OnBoard(sq) && sq != m.to && after.board[sq] &&
+        Chess::ColourOf(after.board[sq]) == before.side &&
+        Chess::TypeOf(after.board[sq]) != Chess::King && Attacks(after, m.to, sq) &&
+        !Attacks(before, m.from, sq) &&
+        (best == Chess::NoSquare ||
+         Value[Chess::TypeOf(after.board[sq])] > Value[Chess::TypeOf(after.board[best])]))
+      best = sq;
+  return best == Chess::NoSquare ? "" : "guards " + The(after, best) + " on " + SquareName(best);
+}
+
+// What a move plainly changes on the board when nothing more telling is there: the piece it
+// takes back on `lastTo`, the enemy pieces it newly hits, the piece it newly guards. Another
+// capture is told by the material it wins, or not at all: "takes a pawn" would read as a gain.
+std::vector<std::string> Plainly(const Chess::Position& before, Move m, int lastTo) {
+  std::vector<std::string> found;
+  if (m.kind == Chess::Castling || (before.IsCapture(m) && m.to != lastTo)) return found;
+  for (const std::string& d : {Reply(before, m, lastTo), Hits(before, m), Guards(before, m)})
+    if (!d.empty() && std::find(found.begin(), found.end(), d) == found.end()) found.push_back(d);
+  return found;
+}
+
 // A motif that tells little of why a reply refutes: a plain developing move, air for the king.
 bool Slight(const std::string& motif) {
   for (const char* slight : {"gives the king air", "takes the king out", "gives check"})
@@ -861,6 +890,7 @@ std::vector<std::string> AnswerParts(const Question& q, const std::string& a, Mo
   }
   for (const auto& change : quiet)
     if (!change.empty()) parts.push_back(a + " " + change);
+  for (const auto& plain : Plainly(q.before, answer, q.lostOn)) parts.push_back(a + " " + plain);
   parts.push_back(a + " " + Keeps(win));
   return parts;
 }
@@ -902,8 +932,8 @@ std::vector<std::string> WrongParts(const Question& q, const std::string& c) {
         const std::string what = Reply(after, r, lastTo);
         const std::string mate = Threatens(after, r), first = motifs.empty() ? "" : motifs[0];
         const bool tactic = !first.empty() && Tactic(first);
-        for (const std::string& d :
-             {tactic ? first : "", mate, Slight(first) || takes ? "" : first, what, first})
+        for (const std::string& d : {tactic ? first : "", mate, Slight(first) || takes ? "" : first,
+                                     what, first, Guards(after, r)})
           if (!d.empty() && std::find(does.begin(), does.end(), d) == does.end()) does.push_back(d);
         if (!does.empty()) motif = reply + ", which " + does[0];
         for (const auto& [verb, noun] : nouns)
