@@ -321,7 +321,9 @@ std::vector<std::string> Motifs(Chess::Position before, Move m) {
   const bool safe = !after.Attacked(to, other) || Value[type] <= 1;
   if (king && !targets.empty()) found.push_back("forks the king and " + targets[0]);
   if (!king && targets.size() >= 2 && safe)
-    found.push_back("forks " + targets[0] + " and " + targets[1]);
+    found.push_back(targets[0] == targets[1] && targets[0].rfind("the loose", 0) != 0
+                        ? "forks both " + targets[0].substr(4) + "s"
+                        : "forks " + targets[0] + " and " + targets[1]);
   // A pin or a skewer along the line the piece now stands on.
   static const int lines[] = {1, -1, 16, -16, 15, 17, -15, -17};
   if (IsSlider(type))
@@ -687,7 +689,9 @@ std::string Prevents(const Question& q, Move answer) {
   Move threat, again;
   std::string reason;
   if (!Chess::FromCoordinate(passed, q.threat.pv[0], threat, reason)) return "";
-  const std::string san = San(passed, threat);
+  std::string san = San(passed, threat);
+  if (San(after, answer) == san)  // "a4 prevents a4" would read as nonsense
+    san = std::string(passed.side == Chess::White ? "White's " : "Black's ") + san;
   Chess::Undo undo;
   after.Make(answer, undo);
   if (after.InCheck()) return "";
@@ -856,8 +860,13 @@ std::vector<std::string> AnswerParts(const Question& q, const std::string& a, Mo
           parts.push_back(a + " saves the " + piece);
         }
       } else {
-        parts.push_back(a + " meets the threat of " + t.san[0] + ", which wins " + t.change);
-        parts.push_back(a + " meets the threat of " + t.san[0]);
+        Chess::Position now = q.before;
+        const std::string threat =
+            San(now, answer) == t.san[0]
+                ? (passed.side == Chess::White ? "White's " : "Black's ") + t.san[0]
+                : t.san[0];
+        parts.push_back(a + " meets the threat of " + threat + ", which wins " + t.change);
+        parts.push_back(a + " meets the threat of " + threat);
       }
     }
   }

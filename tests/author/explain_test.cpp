@@ -394,6 +394,8 @@ struct Motif {
 
 const Motif Motifs[] = {
     {"a knight fork", Fork, "b5c7", "forks the king and the rook"},
+    {"a fork of two pieces alike", "r3r1k1/8/8/1N6/8/8/8/6K1 w - - 0 1", "b5c7",
+     "forks both rooks"},
     {"a pin to the king", "4k3/8/2n5/8/8/8/8/4KB2 w - - 0 1", "f1b5",
      "pins the knight to the king"},
     {"a skewer through the king", "8/8/8/4k2q/8/8/8/R3K3 w - - 0 1", "a1a5",
