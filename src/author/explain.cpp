@@ -588,6 +588,13 @@ Outcome Borne(const Chess::Position& pos, const Analysis::Line& line, const Anal
   return o;
 }
 
+// The answer's line, at both depths, never leaves the side behind in material where it has
+// settled: a threat it is told to meet is not carried out all the same.
+bool Holds(const Question& q) {
+  return Read(q.before, q.answer, Lost(q)).worst >= 0 &&
+         (q.deeper[OfAnswer].pv.empty() || Read(q.before, q.deeper[OfAnswer], Lost(q)).worst >= 0);
+}
+
 bool Drawn(const Analysis::Line& line) { return !line.score.mate && line.score.value == 0; }
 
 // A piece guarded told by its square alone: "guards b7" for "guards the bishop on b7"; "" for
@@ -678,8 +685,8 @@ bool Loose(Chess::Position p, Move m) {
 // piece to be won where it was safe before: "prevents Nc4". A threat on the piece that moves is
 // told as the piece saved.
 std::string Prevents(const Question& q, Move answer) {
-  if (q.threat.pv.empty() || !Agree(q.threat, q.deeper[OfThreat], 0) || q.answer.pv.empty() ||
-      q.threat.pv[0].substr(2, 2) == SquareName(answer.from) ||
+  if (!Holds(q) || q.threat.pv.empty() || !Agree(q.threat, q.deeper[OfThreat], 0) ||
+      q.answer.pv.empty() || q.threat.pv[0].substr(2, 2) == SquareName(answer.from) ||
       (q.before.IsCapture(answer) && q.threat.pv[0].substr(0, 2) != SquareName(answer.to)))
     return "";
   const Analysis::Score& a = Deepest(q, OfAnswer).score;
@@ -839,7 +846,8 @@ std::vector<std::string> AnswerParts(const Question& q, const std::string& a, Mo
     if (o.plies > 1) parts.push_back(WithLine(head, Rest(o, 1, o.plies)));
     parts.push_back(head);
   }
-  if (!q.threat.pv.empty() && o.gain >= 0 && line.score.Ordered() > 0 - Analysis::MateValue / 2) {
+  if (!q.threat.pv.empty() && o.gain >= 0 && Holds(q) &&
+      line.score.Ordered() > 0 - Analysis::MateValue / 2) {
     const Chess::Position passed = TurnPassed(q.before);
     const Analysis::Line& threat = Deepest(q, OfThreat);
     const Outcome t = Borne(passed, q.threat, q.deeper[OfThreat], 0);
@@ -1093,13 +1101,19 @@ Outcome Read(Chess::Position pos, const Analysis::Line& line, int lost, int agre
       !pos.Attacked(Chess::ParseSquare(line.pv[std::size_t(n - 1)].substr(2, 2)), pos.side);
   auto settled = [&](int k) { return k >= 1 && (k == n ? quietEnd : !captures[std::size_t(k)]); };
   auto gainAt = [&](int k) { return Balance(counts[std::size_t(k)], side) - Balance(start, side); };
+  for (int k = 1; k <= n; ++k)
+    if (settled(k)) o.worst = std::min(o.worst, gainAt(k));
   int at = 0;
   for (int k = 1; k <= std::min({n, Window, agreed}); ++k)
     if (settled(k)) at = k;
-  const int gain = at ? gainAt(at) : 0;
+  int gain = at ? gainAt(at) : 0;
   if (!gain) return o;
   for (int k = at; k <= n; ++k)
     if (settled(k) && gainAt(k) * gain <= 0) return o;
+  // Where the line later gives some of it back (a piece won back after a check), the lesser
+  // count holds.
+  for (int k = at + 1; k <= n; ++k)
+    if (settled(k) && std::abs(gainAt(k)) < std::abs(gain)) at = k, gain = gainAt(k);
   // The pieces are told as they stand where the line shown stops: a bishop lost there is not
   // told as the knight that a later trade of bishop for knight leaves the same count.
   auto words = [&](int k) {

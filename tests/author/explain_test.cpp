@@ -61,7 +61,7 @@ const Case Cases[] = {
      Moves(Cp(-728), "h5e5 c6e5 d2d3 d7d5 e4d5 f8c5 g1f3 e5f3 g2f3 f6d5 e1g1 d8h4 c4d5"),
      {},
      {},
-     "Qxf7 is mate; Qxe5 loses the queen for two pawns: Nxe5 d3 d5 exd5"},
+     "Qxf7 is mate; Qxe5 loses the queen for a knight and a pawn"},
     {"the exchange won, a piece lost for two pawns",
      Fork,
      Moves(Cp(-7), "b5c7 e8d7 c7a8 h8a8 h2h4 a8e8 e1d2 e8e5 h1h3 e5d5 d2c3 d5f5"),
@@ -90,6 +90,13 @@ const Case Cases[] = {
      Moves(Cp(251), "c6d5 e1e2 e8d7 e2d3 g7g5 d3d4 d7d6 b2b4 g5g4 a2a3 d6e6 a3a4"),
      {},
      "Ne3 saves the knight from cxd5; Nb6 loses a knight to axb6"},
+    {"a piece not saved where the line loses it later all the same",
+     Hunted,
+     Moves(Cp(-40), "d5e3 e8d7 e1d2 d7d6 d2d3 d6e5 e3f5 g7g6 f2f3 g6f5"),
+     Moves(Cp(-257), "d5b6 a7b6 e1d2 e8e7 d2d3 e7d6 d3e4 b6b5 a2a3 d6c5 b2b3 c5d6"),
+     Moves(Cp(251), "c6d5 e1e2 e8d7 e2d3 g7g5 d3d4 d7d6 b2b4 g5g4 a2a3 d6e6 a3a4"),
+     {},
+     "Ne3 takes the knight to safety; Nb6 loses a knight to axb6"},
     {"the next answer's square is not named",
      Hunted,
      Moves(Cp(418), "d5e3 e8d7 e1d2 d7e6 d2d3 g7g6 d3d4 b7b6 f2f4 f7f6 b2b4 e6d7"),
@@ -112,14 +119,14 @@ const Case Cases[] = {
      Moves(Cp(-501), "d2d3 a6b5 e1g1 b5b4 d3d4 d7d6 d4d5 c6b8 a2a3 b8d7 a3b4"),
      Moves(Cp(523), "a6b5 d2d4 d7d6 b1c3 g8f6 e1g1 f8e7 c3b5 c6d4 f3d4 e5d4"),
      {},
-     "Bxc6 doubles Black's c-pawns; d3 loses a bishop to axb5"},
+     "Bxc6 doubles Black's c-pawns; d3 loses a bishop for a pawn"},
     {"the wrong move's text names the next question's move",
      Ruy,
      Moves(Cp(13), "b5c6 d7c6 e1g1 f7f6 d2d4 e5d4 f3d4 c6c5 d4f3 c8g4 b1c3 d8d1"),
      Moves(Cp(-501), "d2d3 a6b5 e1g1 b5b4 d3d4 d7d6 d4d5 c6b8 a2a3 b8d7 a3b4"),
      {},
      {"d3"},
-     "Bxc6 doubles Black's c-pawns; the pawn move loses a bishop to axb5"},
+     "Bxc6 doubles Black's c-pawns; the pawn move loses a bishop for a pawn"},
     {"a recapture is not told as a win",
      "r1bqkbnr/1ppp1ppp/p1B5/4p3/4P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 0 4",
      Moves(Cp(-20), "d7c6 e1g1 f7f6 d2d4 e5d4 f3d4 c6c5 d4f3"),
@@ -617,9 +624,16 @@ TEST(Explanations, ReadTheMaterialWhereTheLineSettles) {
   o = Author::Explain::Read(At(Hunted), Moves(Cp(0), "d5b6 a7b6"));
   EXPECT_EQ(o.plies, 2);
   // Only the half-moves another search plays as well are read: where the two part after
-  // Nxe5, the second pawn is not counted.
-  o = Author::Explain::Read(At(Scholar), Moves(Cp(-728), "h5e5 c6e5 d2d3 d7d5 e4d5 f8c5"), 0, 2);
+  // Nxe5, the bishop taken later is not counted.
+  o = Author::Explain::Read(At(Scholar), Moves(Cp(-728), "h5e5 c6e5 b1c3 e5c4"), 0, 2);
   EXPECT_EQ(o.change, "the queen for a pawn");
+  o = Author::Explain::Read(At(Scholar), Moves(Cp(-728), "h5e5 c6e5 b1c3 e5c4"));
+  EXPECT_EQ(o.change, "the queen and a bishop for a pawn");
+  // What the line later wins back counts: a rook and a bishop given, and the knight won back
+  // after the check (...Qxf4+) make a rook for two pawns.
+  o = Author::Explain::Read(At("r5k1/ppp2r1p/2np3b/3Pn3/4PPp1/1P2K1P1/PBB1N2q/R2Q1R2 b - - 0 23"),
+                            Moves(Cp(-150), "c6e7 f1h1 f7f4 g3f4 h6f4 e2f4 h2g3 e3d2 g3f4 d2c3"));
+  EXPECT_EQ(o.change, "a rook for two pawns");
   // A pawn won on the seventh half-move lies beyond what the line is read for.
   o = Author::Explain::Read(At(Hunted),
                             Moves(Cp(100), "h2h3 h7h6 g2g3 g7g6 f2f3 f7f6 d5f6 e8f7 e1e2"));
