@@ -15,6 +15,7 @@ using Chess::Move;
 using Chess::PieceType;
 
 constexpr int Window = 6;  // half-moves of a line within which its material is read
+constexpr int Reach = 10;  // half-moves within which material given back is taken off it
 constexpr int Value[7] = {0, 1, 3, 3, 5, 9, 0};
 const char* const PieceName[7] = {"", "pawn", "knight", "bishop", "rook", "queen", "king"};
 
@@ -588,11 +589,11 @@ Outcome Borne(const Chess::Position& pos, const Analysis::Line& line, const Anal
   return o;
 }
 
-// The answer's line, at both depths, never leaves the side behind in material where it has
-// settled: a threat it is told to meet is not carried out all the same.
+// The answer's line, at both depths, does not end with the side behind in material: a threat
+// it is told to meet is not carried out all the same.
 bool Holds(const Question& q) {
-  return Read(q.before, q.answer, Lost(q)).worst >= 0 &&
-         (q.deeper[OfAnswer].pv.empty() || Read(q.before, q.deeper[OfAnswer], Lost(q)).worst >= 0);
+  return Read(q.before, q.answer, Lost(q)).ends >= 0 &&
+         (q.deeper[OfAnswer].pv.empty() || Read(q.before, q.deeper[OfAnswer], Lost(q)).ends >= 0);
 }
 
 bool Drawn(const Analysis::Line& line) { return !line.score.mate && line.score.value == 0; }
@@ -969,6 +970,7 @@ std::vector<std::string> WrongParts(const Question& q, const std::string& c) {
     if (!named.empty()) parts.push_back(head + " to " + named);
     if (o.plies == 2) parts.push_back(head + " to " + reply);
     if (o.plies > 2) parts.push_back(WithLine(head, Rest(o, 1, o.plies)));
+    if (o.plies > 2) parts.push_back(head + " after " + reply);
     parts.push_back(head);
   }
   // The very threat the answer meets, when it wins something.
@@ -976,7 +978,7 @@ std::vector<std::string> WrongParts(const Question& q, const std::string& c) {
   const Outcome t = q.threat.pv.empty()
                         ? Outcome{}
                         : Borne(TurnPassed(q.before), q.threat, q.deeper[OfThreat], 0);
-  if ((t.mate > 0 || t.gain > 0) && line.pv.size() > 1 && line.pv[1] == threat.pv[0])
+  if ((t.mate > 0 || t.gain > 0) && Holds(q) && line.pv.size() > 1 && line.pv[1] == threat.pv[0])
     parts.push_back(c + " allows " + reply + " all the same");
   if (!motif.empty()) parts.push_back(c + " fails to " + motif);
   if (!motif.empty() && !Shorter(motif).empty()) parts.push_back(c + " fails to " + Shorter(motif));
@@ -1102,7 +1104,7 @@ Outcome Read(Chess::Position pos, const Analysis::Line& line, int lost, int agre
   auto settled = [&](int k) { return k >= 1 && (k == n ? quietEnd : !captures[std::size_t(k)]); };
   auto gainAt = [&](int k) { return Balance(counts[std::size_t(k)], side) - Balance(start, side); };
   for (int k = 1; k <= n; ++k)
-    if (settled(k)) o.worst = std::min(o.worst, gainAt(k));
+    if (settled(k)) o.ends = gainAt(k);
   int at = 0;
   for (int k = 1; k <= std::min({n, Window, agreed}); ++k)
     if (settled(k)) at = k;
@@ -1110,9 +1112,9 @@ Outcome Read(Chess::Position pos, const Analysis::Line& line, int lost, int agre
   if (!gain) return o;
   for (int k = at; k <= n; ++k)
     if (settled(k) && gainAt(k) * gain <= 0) return o;
-  // Where the line later gives some of it back (a piece won back after a check), the lesser
+  // Where the line soon gives some of it back (a piece won back after a check), the lesser
   // count holds.
-  for (int k = at + 1; k <= n; ++k)
+  for (int k = at + 1; k <= std::min(n, Reach); ++k)
     if (settled(k) && std::abs(gainAt(k)) < std::abs(gain)) at = k, gain = gainAt(k);
   // The pieces are told as they stand where the line shown stops: a bishop lost there is not
   // told as the knight that a later trade of bishop for knight leaves the same count.

@@ -19,7 +19,7 @@ struct Outcome {
   // to the end of the line.
   int gain = 0;
   int plies = 0;       // half-moves of the line that show the gain or the mate
-  int worst = 0;       // the least material the side holds at a settled point, against its start
+  int ends = 0;        // the material the side holds where the line last settles, against its start
   std::string change;  // the material as words: "a pawn", "the exchange", "a piece for a pawn"
   std::vector<std::string> san;  // the line's moves in SAN, castling 0-0
 };
