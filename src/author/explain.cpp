@@ -589,11 +589,17 @@ Outcome Borne(const Chess::Position& pos, const Analysis::Line& line, const Anal
   return o;
 }
 
-// The answer's line, at both depths, does not end with the side behind in material: a threat
-// it is told to meet is not carried out all the same.
+// The threat is not carried out all the same: neither answer's line, at either depth, has the
+// opponent play the threat's move and end with the side behind in material.
 bool Holds(const Question& q) {
-  return Read(q.before, q.answer, Lost(q)).ends >= 0 &&
-         (q.deeper[OfAnswer].pv.empty() || Read(q.before, q.deeper[OfAnswer], Lost(q)).ends >= 0);
+  const Analysis::Line& threat = q.deeper[OfThreat].pv.empty() ? q.threat : q.deeper[OfThreat];
+  auto carried = [&](const Analysis::Line& line) {
+    bool plays = false;
+    for (std::size_t k = 1; k < line.pv.size(); k += 2)
+      plays = plays || (!threat.pv.empty() && line.pv[k] == threat.pv[0]);
+    return plays && Read(q.before, line, Lost(q)).ends < 0;
+  };
+  return !carried(q.answer) && (q.deeper[OfAnswer].pv.empty() || !carried(q.deeper[OfAnswer]));
 }
 
 bool Drawn(const Analysis::Line& line) { return !line.score.mate && line.score.value == 0; }
