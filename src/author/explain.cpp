@@ -956,8 +956,9 @@ std::vector<std::string> WrongParts(const Question& q, const std::string& c) {
         const std::string what = Reply(after, r, lastTo);
         const std::string mate = Threatens(after, r), first = motifs.empty() ? "" : motifs[0];
         const bool tactic = !first.empty() && Tactic(first);
-        for (const std::string& d : {tactic ? first : "", mate, Slight(first) || takes ? "" : first,
-                                     what, first, Guards(after, r)})
+        for (const std::string& d :
+             {tactic ? first : "", mate, Slight(first) || takes ? "" : first, what, first,
+              r.kind == Chess::Castling ? "" : Guards(after, r)})
           if (!d.empty() && std::find(does.begin(), does.end(), d) == does.end()) does.push_back(d);
         if (!does.empty()) motif = reply + ", which " + does[0];
         for (const auto& [verb, noun] : nouns)
