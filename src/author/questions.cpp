@@ -96,6 +96,14 @@ std::string DeepVerdict(Chess::Position before, const std::string& played, int c
   return "";
 }
 
+bool ForcedCanRefuse(Chess::Position before, const std::string& played, int capturedOn,
+                     const Result& shallow) {
+  Move m;
+  std::string reason;
+  return !Chess::FromCoordinate(before, played, m, reason) || TakesBack(before, m, capturedOn) ||
+         (!shallow.empty() && !shallow[0].pv.empty() && shallow[0].pv[0] == played);
+}
+
 std::string PositionKey(const Chess::Position& pos) {
   const std::string fen = pos.Fen();
   const auto counters = fen.rfind(' ', fen.rfind(' ') - 1);

@@ -45,6 +45,11 @@ std::vector<std::string> Others(Chess::Position before, const std::string& playe
 std::string DeepVerdict(Chess::Position before, const std::string& played, int capturedOn,
                         const Result& shallow, Score answer, const Result& others);
 
+// True when DeepVerdict can refuse the answer for being forced, whatever the others score: it
+// takes back on `capturedOn`, or the shallow search's best move is the answer.
+bool ForcedCanRefuse(Chess::Position before, const std::string& played, int capturedOn,
+                     const Result& shallow);
+
 // The position as a repetition counts it: the pieces, the side to move, castling and en
 // passant, without the move counters.
 std::string PositionKey(const Chess::Position& pos);

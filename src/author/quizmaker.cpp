@@ -48,8 +48,11 @@ struct Spot {
   bool retook = false;  // that capture took back on the square the side's move before took on
   std::string refused;  // why it is no question; "" while it may be one
   Result shallow, best;
-  Line answer;                     // the answer's line: the best move's, or its own search's
-  bool decision = false;           // every other move loses at least 10 points against it
+  Line answer;                  // the answer's line: the best move's, or its own search's
+  bool decision = false;        // every other move loses at least 10 points against it
+  bool othersSearched = false;  // the best other move has been searched for it
+  // Whether the first look, at the screening depth, found it a real decision (-1: unknown).
+  int glimpse = -1;
   std::vector<std::string> order;  // the moves worth searching as wrong candidates
   std::size_t searched = 0;        // how many of them have been screened
   // The wrong candidates' lines: screened at a lower depth, in the order above, and the ones
@@ -57,9 +60,10 @@ struct Spot {
   std::vector<std::pair<std::string, Line>> screened, deep;
   std::vector<Questions::Wrong> wrong;
   Line threat;
-  Line deeper[3];       // the explanation's lines searched deeper, as Explain::Question has them
-  bool judged = false;  // the stages of Judge have run on it
-  bool hunted = false;  // its wrong candidates have been searched
+  Line deeper[3];         // the explanation's lines searched deeper, as Explain::Question has them
+  bool deepened[3] = {};  // which of them have been searched
+  bool judged = false;    // the stages of Judge have run on it
+  bool hunted = false;    // its wrong candidates have been searched
   // How promising it looks to the judgement at the screening depth, before it is judged at
   // the quiz's (-1 when refused there): which spots are judged first.
   double guess = 0;
@@ -399,12 +403,20 @@ bool JudgeSpot(const Game& g, Spot& s, int depth, Analysis::Session& session) {
     if (!s.refused.empty()) return true;
   }
   // Whether the answer is forced, and a real decision: the best of the other moves (a
-  // recapture beside the other moves that take back there).
+  // recapture beside the other moves that take back there). Where being forced cannot refuse
+  // it (neither a recapture nor what a glance finds) and the first look has told whether it is
+  // a real decision, which then only ranks it, that look stands.
   const auto others = Questions::Others(s.before, s.played, s.capturedOn);
+  const bool refusable = Questions::ForcedCanRefuse(s.before, s.played, s.capturedOn, s.shallow);
   r.clear();
   if (!others.empty() && (best || TakesBack(s))) {
+    if (!refusable && s.glimpse >= 0) {
+      s.decision = s.glimpse;
+      return s.order = Questions::WrongOrder(s.before, s.played, s.best[0].pv[0], s.shallow), true;
+    }
     if (!session.Run(At(g, s, depth, others), r)) return false;
     s.decision = Questions::RealDecision(s.answer.score, r);
+    s.othersSearched = true;
   }
   if (others.empty() || best || TakesBack(s))
     s.refused =
@@ -446,8 +458,10 @@ bool Glance(std::vector<Game>& games, std::vector<Spot>& spots, const std::vecto
       "moves looked at (depth " + std::to_string(screen) + ")", which, spots,
       [&](Spot& s, Analysis::Session& session) {
         Spot look = s;
+        look.glimpse = -1;
         if (!JudgeSpot(games[std::size_t(s.game)], look, screen, session)) return false;
         s.guess = look.refused.empty() ? Promise(look) : -1;
+        s.glimpse = look.othersSearched ? int(look.decision) : -1;
         return true;
       },
       reason);
@@ -561,12 +575,19 @@ std::vector<int> PointsOf(const std::vector<int>& chosen, const std::vector<Spot
   return Questions::Points(difficulty, TotalPoints);
 }
 
-// What the explanation of a spot is made from, but the next question.
-Explain::Question ExplainedAt(const Spot& s) {
+// What the explanation of the question at chosen[q] is made from.
+Explain::Question ExplainedAt(const std::vector<int>& chosen, std::size_t q,
+                              const std::vector<Spot>& spots) {
+  const Spot& s = spots[std::size_t(chosen[q])];
   Explain::Question e;
   e.before = s.before, e.answer = s.answer, e.wrong = s.wrong[0].line, e.threat = s.threat;
   e.lost = s.lost, e.lostOn = s.capturedOn, e.retook = s.retook;
   for (int k = 0; k < 3; ++k) e.deeper[k] = s.deeper[k];
+  if (q + 1 < chosen.size()) {
+    const Spot& next = spots[std::size_t(chosen[q + 1])];
+    e.next = Texts(next);
+    e.nextSquare = LandingSquare(next.before, next.played);
+  }
   return e;
 }
 
@@ -583,14 +604,8 @@ std::vector<std::string> RecordLines(const Game& g, const std::vector<int>& chos
       const auto texts = Texts(s);
       std::string candidates[CandidateWidth + 1];
       for (int k = 1; k <= CandidateWidth; ++k) candidates[k] = texts[std::size_t(k - 1)];
-      Explain::Question e = ExplainedAt(s);
-      if (q + 1 < chosen.size()) {
-        const Spot& next = spots[std::size_t(chosen[q + 1])];
-        e.next = Texts(next);
-        e.nextSquare = LandingSquare(next.before, next.played);
-      }
       lines.push_back(QuestionLineText(m, points[q], candidates));
-      lines.push_back(Explain::Explanation(e));
+      lines.push_back(Explain::Explanation(ExplainedAt(chosen, q, spots)));
       ++q;
     } else if (q == chosen.size() && int(lines.size()) >= MaxRecordLines) {
       break;  // the record holds 200 lines: the game ends there, after its last question
@@ -623,34 +638,41 @@ bool SearchThreats(std::vector<Spot>& spots, const std::vector<int>& chosen, int
   return true;
 }
 
-// The lines the explanations of the chosen spots tell, searched again deeper, so that what they
-// claim holds beyond the quiz's depth.
+// The lines the explanations of the chosen spots rest on, searched again deeper, so that what
+// they claim holds beyond the quiz's depth: a round at a time, as long as a text read from the
+// lines found so far rests on another.
 bool SearchDeeper(const std::vector<Game>& games, std::vector<Spot>& spots,
-                  const std::vector<int>& chosen, int depth, Engine& engine, std::string& reason) {
-  std::vector<std::pair<int, Explain::Of>> list;
-  std::vector<Search> searches;
-  for (int i : chosen) {
-    const Spot& s = spots[std::size_t(i)];
-    const Explain::Question e = ExplainedAt(s);
-    for (Explain::Of of : Explain::ToConfirm(e)) {
-      list.emplace_back(i, of);
-      if (of == Explain::OfThreat)
-        searches.push_back({Explain::TurnPassed(s.before).Fen(), {}, depth, 1, {}});
-      else
-        searches.push_back(At(games[std::size_t(s.game)], s, depth,
-                              {(of == Explain::OfAnswer ? e.answer : e.wrong).pv[0]}));
-    }
+                  const std::vector<std::vector<int>>& chosenOf, int depth, Engine& engine,
+                  std::string& reason) {
+  for (;;) {
+    std::vector<std::pair<int, Explain::Of>> list;
+    std::vector<Search> searches;
+    for (const auto& chosen : chosenOf)
+      for (std::size_t q = 0; q < chosen.size(); ++q) {
+        Spot& s = spots[std::size_t(chosen[q])];
+        const Explain::Question e = ExplainedAt(chosen, q, spots);
+        for (Explain::Of of : Explain::ToConfirm(e)) {
+          if (s.deepened[of]) continue;
+          s.deepened[of] = true;
+          list.emplace_back(chosen[q], of);
+          if (of == Explain::OfThreat)
+            searches.push_back({Explain::TurnPassed(s.before).Fen(), {}, depth, 1, {}});
+          else
+            searches.push_back(At(games[std::size_t(s.game)], s, depth,
+                                  {(of == Explain::OfAnswer ? e.answer : e.wrong).pv[0]}));
+        }
+      }
+    if (list.empty()) return true;
+    std::vector<int> of;
+    for (const auto& [i, which] : list) of.push_back(spots[std::size_t(i)].game);
+    std::vector<Result> results;
+    if (!engine.Run("the explanations' lines confirmed (depth " + std::to_string(depth) + ")",
+                    searches, of, results, reason))
+      return false;
+    for (std::size_t k = 0; k < list.size(); ++k)
+      if (!results[k].empty())
+        spots[std::size_t(list[k].first)].deeper[list[k].second] = results[k][0];
   }
-  std::vector<int> of;
-  for (const auto& [i, which] : list) of.push_back(spots[std::size_t(i)].game);
-  std::vector<Result> results;
-  if (!engine.Run("the explanations' lines confirmed (depth " + std::to_string(depth) + ")",
-                  searches, of, results, reason))
-    return false;
-  for (std::size_t k = 0; k < list.size(); ++k)
-    if (!results[k].empty())
-      spots[std::size_t(list[k].first)].deeper[list[k].second] = results[k][0];
-  return true;
 }
 
 // The points of each game's questions fitted, as calibrate fits them, to the answers of the
@@ -1119,7 +1141,7 @@ int MakeQuiz(const std::string& pgn, const QuizSettings& s, std::ostream& log) {
     chosenOf.push_back(chosen), placed.push_back(made[std::size_t(places[k].game)]);
   }
   if (!SearchThreats(spots, chosenAll, s.depth, engine, reason)) return Refuse(log, reason);
-  if (!SearchDeeper(games, spots, chosenAll, s.depth + Explain::Deeper, engine, reason))
+  if (!SearchDeeper(games, spots, chosenOf, s.depth + Explain::Deeper, engine, reason))
     return Refuse(log, reason);
   if (!s.players)
     for (const auto& chosen : chosenOf) points.push_back(PointsOf(chosen, spots));

@@ -177,6 +177,9 @@ TEST_P(ForcedRules, RefuseForcedAndObviousMoves) {
   const Result shallow = EveryMove(c.fen, c.shallow, Cp(-400));
   const Result others{{c.bestOther, {"x"}}};
   EXPECT_EQ(Q::DeepVerdict(At(c.fen), c.played, on, shallow, c.answer, others), c.verdict);
+  // Where being forced cannot refuse it, the others need no search to judge it.
+  EXPECT_EQ(Q::ForcedCanRefuse(At(c.fen), c.played, on, shallow),
+            !Q::DeepVerdict(At(c.fen), c.played, on, shallow, c.answer, {}).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Questions, ForcedRules, testing::ValuesIn(ForcedCases),
