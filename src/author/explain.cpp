@@ -14,7 +14,8 @@ namespace {
 using Chess::Move;
 using Chess::PieceType;
 
-constexpr int Window = 10;  // half-moves of a line within which its material is read
+constexpr int Window = 6;  // half-moves of a line within which its material is read
+constexpr int Reach = 10;  // half-moves within which material given back is taken off it
 constexpr int Value[7] = {0, 1, 3, 3, 5, 9, 0};
 const char* const PieceName[7] = {"", "pawn", "knight", "bishop", "rook", "queen", "king"};
 
@@ -216,6 +217,35 @@ std::string Reply(Chess::Position before, Move m, int lastTo) {
   return Hits(before, m);
 }
 
+// The piece of its own, the king aside, that the move newly guards, the one worth most:
+// "guards the pawn on e5".
+std::string Guards(Chess::Position before, Move m) {
+  Chess::Position after = before;
+  Chess::Undo undo;
+  after.Make(m, undo);
+  int best = Chess::NoSquare;
+  for (int sq = 0; sq < 128; ++sq)
+    if (Chess::OnBoard(sq) && sq != m.to && after.board[sq] &&
+        Chess::ColourOf(after.board[sq]) == before.side &&
+        Chess::TypeOf(after.board[sq]) != Chess::King && Attacks(after, m.to, sq) &&
+        !Attacks(before, m.from, sq) &&
+        (best == Chess::NoSquare ||
+         Value[Chess::TypeOf(after.board[sq])] > Value[Chess::TypeOf(after.board[best])]))
+      best = sq;
+  return best == Chess::NoSquare ? "" : "guards " + The(after, best) + " on " + SquareName(best);
+}
+
+// What a move plainly changes on the board when nothing more telling is there: the piece it
+// takes back on `lastTo`, the enemy pieces it newly hits, the piece it newly guards. Another
+// capture is told by the material it wins, or not at all: "takes a pawn" would read as a gain.
+std::vector<std::string> Plainly(const Chess::Position& before, Move m, int lastTo) {
+  std::vector<std::string> found;
+  if (m.kind == Chess::Castling || (before.IsCapture(m) && m.to != lastTo)) return found;
+  for (const std::string& d : {Reply(before, m, lastTo), Hits(before, m), Guards(before, m)})
+    if (!d.empty() && std::find(found.begin(), found.end(), d) == found.end()) found.push_back(d);
+  return found;
+}
+
 // A motif that tells little of why a reply refutes: a plain developing move, air for the king.
 bool Slight(const std::string& motif) {
   for (const char* slight : {"gives the king air", "takes the king out", "gives check"})
@@ -292,7 +322,9 @@ std::vector<std::string> Motifs(Chess::Position before, Move m) {
   const bool safe = !after.Attacked(to, other) || Value[type] <= 1;
   if (king && !targets.empty()) found.push_back("forks the king and " + targets[0]);
   if (!king && targets.size() >= 2 && safe)
-    found.push_back("forks " + targets[0] + " and " + targets[1]);
+    found.push_back(targets[0] == targets[1] && targets[0].rfind("the loose", 0) != 0
+                        ? "forks both " + targets[0].substr(4) + "s"
+                        : "forks " + targets[0] + " and " + targets[1]);
   // A pin or a skewer along the line the piece now stands on.
   static const int lines[] = {1, -1, 16, -16, 15, 17, -15, -17};
   if (IsSlider(type))
@@ -526,10 +558,23 @@ const Analysis::Line& Deepest(const Question& q, Of of) {
 // where both lines give up the same pieces.
 Outcome Borne(const Chess::Position& pos, const Analysis::Line& line, const Analysis::Line& deeper,
               int lost) {
-  const Outcome first = Read(pos, line, lost);
-  if (deeper.pv.empty()) return first;
-  Outcome o = Read(pos, deeper, lost);
   auto sign = [](int n) { return (n > 0) - (n < 0); };
+  // A line the engine scores a dead draw has won or lost nothing that matters: the pieces
+  // given there buy a perpetual check or the like.
+  auto scored = [&](Outcome o, const Analysis::Score& score) {
+    if (!score.mate && score.value == 0) o.gain = 0, o.change.clear();
+    return o;
+  };
+  // The material is counted over the moves both depths play: deeper in, another search
+  // of the same position goes another way.
+  int agreed = 0;
+  while (!deeper.pv.empty() && agreed < int(std::min(line.pv.size(), deeper.pv.size())) &&
+         line.pv[std::size_t(agreed)] == deeper.pv[std::size_t(agreed)])
+    ++agreed;
+  const Outcome first =
+      scored(Read(pos, line, lost, deeper.pv.empty() ? 1000 : agreed), line.score);
+  if (deeper.pv.empty()) return first;
+  Outcome o = scored(Read(pos, deeper, lost, agreed), deeper.score);
   if (sign(o.mate) != sign(first.mate)) o.mate = 0, o.mates = false;
   if (sign(o.gain) != sign(first.gain)) o.gain = 0, o.change.clear();
   // Where the two lines win it in other pieces, the lesser gain holds where it is pieces of one
@@ -542,6 +587,19 @@ Outcome Borne(const Chess::Position& pos, const Analysis::Line& line, const Anal
     o.change = plain ? less.change : "material", o.gain = less.gain, o.plies = 0;
   }
   return o;
+}
+
+// The threat is not carried out all the same: neither answer's line, at either depth, has the
+// opponent play the threat's move and end with the side behind in material.
+bool Holds(const Question& q) {
+  const Analysis::Line& threat = q.deeper[OfThreat].pv.empty() ? q.threat : q.deeper[OfThreat];
+  auto carried = [&](const Analysis::Line& line) {
+    bool plays = false;
+    for (std::size_t k = 1; k < line.pv.size(); k += 2)
+      plays = plays || (!threat.pv.empty() && line.pv[k] == threat.pv[0]);
+    return plays && Read(q.before, line, Lost(q)).ends < 0;
+  };
+  return !carried(q.answer) && (q.deeper[OfAnswer].pv.empty() || !carried(q.deeper[OfAnswer]));
 }
 
 bool Drawn(const Analysis::Line& line) { return !line.score.mate && line.score.value == 0; }
@@ -634,8 +692,8 @@ bool Loose(Chess::Position p, Move m) {
 // piece to be won where it was safe before: "prevents Nc4". A threat on the piece that moves is
 // told as the piece saved.
 std::string Prevents(const Question& q, Move answer) {
-  if (q.threat.pv.empty() || !Agree(q.threat, q.deeper[OfThreat], 0) || q.answer.pv.empty() ||
-      q.threat.pv[0].substr(2, 2) == SquareName(answer.from) ||
+  if (!Holds(q) || q.threat.pv.empty() || !Agree(q.threat, q.deeper[OfThreat], 0) ||
+      q.answer.pv.empty() || q.threat.pv[0].substr(2, 2) == SquareName(answer.from) ||
       (q.before.IsCapture(answer) && q.threat.pv[0].substr(0, 2) != SquareName(answer.to)))
     return "";
   const Analysis::Score& a = Deepest(q, OfAnswer).score;
@@ -645,7 +703,9 @@ std::string Prevents(const Question& q, Move answer) {
   Move threat, again;
   std::string reason;
   if (!Chess::FromCoordinate(passed, q.threat.pv[0], threat, reason)) return "";
-  const std::string san = San(passed, threat);
+  std::string san = San(passed, threat);
+  if (San(after, answer) == san)  // "a4 prevents a4" would read as nonsense
+    san = std::string(passed.side == Chess::White ? "White's " : "Black's ") + san;
   Chess::Undo undo;
   after.Make(answer, undo);
   if (after.InCheck()) return "";
@@ -671,7 +731,8 @@ std::string Prepares(const Question& q, Move answer) {
   Move next, same;
   std::string reason;
   if (!Played(pos, line, 2) || !Chess::FromCoordinate(pos, line.pv[2], next, reason) ||
-      next.from == answer.to || Chess::FromCoordinate(now, line.pv[2], same, reason))
+      next.from == answer.to || Chess::FromCoordinate(now, line.pv[2], same, reason) ||
+      pos.IsCapture(next))  // a capture is made possible by the reply, not by the answer
     return "";
   return "prepares " + San(pos, next);
 }
@@ -792,7 +853,8 @@ std::vector<std::string> AnswerParts(const Question& q, const std::string& a, Mo
     if (o.plies > 1) parts.push_back(WithLine(head, Rest(o, 1, o.plies)));
     parts.push_back(head);
   }
-  if (!q.threat.pv.empty() && o.gain >= 0 && line.score.Ordered() > 0 - Analysis::MateValue / 2) {
+  if (!q.threat.pv.empty() && o.gain >= 0 && Holds(q) &&
+      line.score.Ordered() > 0 - Analysis::MateValue / 2) {
     const Chess::Position passed = TurnPassed(q.before);
     const Analysis::Line& threat = Deepest(q, OfThreat);
     const Outcome t = Borne(passed, q.threat, q.deeper[OfThreat], 0);
@@ -813,8 +875,13 @@ std::vector<std::string> AnswerParts(const Question& q, const std::string& a, Mo
           parts.push_back(a + " saves the " + piece);
         }
       } else {
-        parts.push_back(a + " meets the threat of " + t.san[0] + ", which wins " + t.change);
-        parts.push_back(a + " meets the threat of " + t.san[0]);
+        Chess::Position now = q.before;
+        const std::string threat =
+            San(now, answer) == t.san[0]
+                ? (passed.side == Chess::White ? "White's " : "Black's ") + t.san[0]
+                : t.san[0];
+        parts.push_back(a + " meets the threat of " + threat + ", which wins " + t.change);
+        parts.push_back(a + " meets the threat of " + threat);
       }
     }
   }
@@ -847,6 +914,7 @@ std::vector<std::string> AnswerParts(const Question& q, const std::string& a, Mo
   }
   for (const auto& change : quiet)
     if (!change.empty()) parts.push_back(a + " " + change);
+  for (const auto& plain : Plainly(q.before, answer, q.lostOn)) parts.push_back(a + " " + plain);
   parts.push_back(a + " " + Keeps(win));
   return parts;
 }
@@ -889,7 +957,8 @@ std::vector<std::string> WrongParts(const Question& q, const std::string& c) {
         const std::string mate = Threatens(after, r), first = motifs.empty() ? "" : motifs[0];
         const bool tactic = !first.empty() && Tactic(first);
         for (const std::string& d :
-             {tactic ? first : "", mate, Slight(first) || takes ? "" : first, what, first})
+             {tactic ? first : "", mate, Slight(first) || takes ? "" : first, what, first,
+              r.kind == Chess::Castling ? "" : Guards(after, r)})
           if (!d.empty() && std::find(does.begin(), does.end(), d) == does.end()) does.push_back(d);
         if (!does.empty()) motif = reply + ", which " + does[0];
         for (const auto& [verb, noun] : nouns)
@@ -908,6 +977,7 @@ std::vector<std::string> WrongParts(const Question& q, const std::string& c) {
     if (!named.empty()) parts.push_back(head + " to " + named);
     if (o.plies == 2) parts.push_back(head + " to " + reply);
     if (o.plies > 2) parts.push_back(WithLine(head, Rest(o, 1, o.plies)));
+    if (o.plies > 2) parts.push_back(head + " after " + reply);
     parts.push_back(head);
   }
   // The very threat the answer meets, when it wins something.
@@ -915,7 +985,7 @@ std::vector<std::string> WrongParts(const Question& q, const std::string& c) {
   const Outcome t = q.threat.pv.empty()
                         ? Outcome{}
                         : Borne(TurnPassed(q.before), q.threat, q.deeper[OfThreat], 0);
-  if ((t.mate > 0 || t.gain > 0) && line.pv.size() > 1 && line.pv[1] == threat.pv[0])
+  if ((t.mate > 0 || t.gain > 0) && Holds(q) && line.pv.size() > 1 && line.pv[1] == threat.pv[0])
     parts.push_back(c + " allows " + reply + " all the same");
   if (!motif.empty()) parts.push_back(c + " fails to " + motif);
   if (!motif.empty() && !Shorter(motif).empty()) parts.push_back(c + " fails to " + Shorter(motif));
@@ -1006,7 +1076,7 @@ std::string MaterialWords(const int (&wonIn)[7], const int (&givenIn)[7]) {
   return g.empty() ? w : w + " for " + g;
 }
 
-Outcome Read(Chess::Position pos, const Analysis::Line& line, int lost) {
+Outcome Read(Chess::Position pos, const Analysis::Line& line, int lost, int agreed) {
   Outcome o;
   const Chess::Colour side = pos.side;
   Counts start = Count(pos);
@@ -1040,27 +1110,37 @@ Outcome Read(Chess::Position pos, const Analysis::Line& line, int lost) {
       !pos.Attacked(Chess::ParseSquare(line.pv[std::size_t(n - 1)].substr(2, 2)), pos.side);
   auto settled = [&](int k) { return k >= 1 && (k == n ? quietEnd : !captures[std::size_t(k)]); };
   auto gainAt = [&](int k) { return Balance(counts[std::size_t(k)], side) - Balance(start, side); };
+  for (int k = 1; k <= n; ++k)
+    if (settled(k)) o.ends = gainAt(k);
   int at = 0;
-  for (int k = 1; k <= std::min(n, Window); ++k)
+  for (int k = 1; k <= std::min({n, Window, agreed}); ++k)
     if (settled(k)) at = k;
-  const int gain = at ? gainAt(at) : 0;
+  int gain = at ? gainAt(at) : 0;
   if (!gain) return o;
   for (int k = at; k <= n; ++k)
     if (settled(k) && gainAt(k) * gain <= 0) return o;
+  // Where the line soon gives some of it back (a piece won back after a check), the lesser
+  // count holds.
+  for (int k = at + 1; k <= std::min(n, Reach); ++k)
+    if (settled(k) && std::abs(gainAt(k)) < std::abs(gain)) at = k, gain = gainAt(k);
+  // The pieces are told as they stand where the line shown stops: a bishop lost there is not
+  // told as the knight that a later trade of bishop for knight leaves the same count.
+  auto words = [&](int k) {
+    int won[7] = {}, given[7] = {};
+    const Counts& end = counts[std::size_t(k)];
+    for (int t = Chess::Pawn; t <= Chess::Queen; ++t) {
+      won[t] = start.of[side ^ 1][t] - end.of[side ^ 1][t];
+      given[t] = start.of[side][t] - end.of[side][t];
+    }
+    return gain > 0 ? MaterialWords(won, given) : MaterialWords(given, won);
+  };
   int shown = at;
   for (int k = at - 1; k >= 1; --k)
     if (settled(k)) {
       if (gainAt(k) != gain) break;
       shown = k;
     }
-  o.gain = gain, o.plies = shown;
-  int won[7] = {}, given[7] = {};
-  const Counts& end = counts[std::size_t(at)];
-  for (int t = Chess::Pawn; t <= Chess::Queen; ++t) {
-    won[t] = start.of[side ^ 1][t] - end.of[side ^ 1][t];
-    given[t] = start.of[side][t] - end.of[side][t];
-  }
-  o.change = gain > 0 ? MaterialWords(won, given) : MaterialWords(given, won);
+  o.gain = gain, o.plies = shown, o.change = words(shown);
   return o;
 }
 

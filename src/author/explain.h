@@ -15,16 +15,18 @@ struct Outcome {
   int mate = 0;        // > 0: that side mates in so many moves; < 0: it is mated
   bool mates = false;  // the line itself ends in checkmate
   // Material the side has won (negative: lost), in pawns, as the line stands after its
-  // first ten half-moves, where no capture is pending; 0 when that side does not stay ahead
+  // first six half-moves, where no capture is pending; 0 when that side does not stay ahead
   // to the end of the line.
   int gain = 0;
   int plies = 0;       // half-moves of the line that show the gain or the mate
+  int ends = 0;        // the material the side holds where the line last settles, against its start
   std::string change;  // the material as words: "a pawn", "the exchange", "a piece for a pawn"
   std::vector<std::string> san;  // the line's moves in SAN, castling 0-0
 };
 // `lost` is the piece type the opponent has just captured (0 for none): taking it back is no
-// gain, so the material is counted from before that capture.
-Outcome Read(Chess::Position pos, const Analysis::Line& line, int lost = 0);
+// gain, so the material is counted from before that capture. Material is read within the first
+// `agreed` half-moves only: those that another search of the position plays as well.
+Outcome Read(Chess::Position pos, const Analysis::Line& line, int lost = 0, int agreed = 1000);
 
 // What a move does on the board, as phrases that follow the move's name: "forks the king and
 // the rook", "pins the knight to the queen", "uncovers the bishop's attack on the rook",

@@ -61,14 +61,14 @@ const Case Cases[] = {
      Moves(Cp(-728), "h5e5 c6e5 d2d3 d7d5 e4d5 f8c5 g1f3 e5f3 g2f3 f6d5 e1g1 d8h4 c4d5"),
      {},
      {},
-     "Qxf7 is mate; Qxe5 loses the queen for a pawn"},
+     "Qxf7 is mate; Qxe5 loses the queen for two pawns: Nxe5 d3 d5 exd5"},
     {"the exchange won, a piece lost for two pawns",
      Fork,
      Moves(Cp(-7), "b5c7 e8d7 c7a8 h8a8 h2h4 a8e8 e1d2 e8e5 h1h3 e5d5 d2c3 d5f5"),
      Moves(Cp(-526), "b5a7 e8d7 a7c6 d7c6 h2h4 h8e8 e1d2 a8d8 d2c1 c6c7 h4h5 c7b8"),
      {},
      {},
-     "Nc7 wins the exchange: Kd7 Nxa8 Rxa8; Nxa7 loses a knight for two pawns"},
+     "Nc7 wins the exchange; Nxa7 loses a knight for two pawns: Kd7 Nxc6 Kxc6"},
     {"the line names the next question's move",
      Fork,
      Moves(Cp(-7), "b5c7 e8d7 c7a8 h8a8 h2h4 a8e8 e1d2 e8e5 h1h3 e5d5 d2c3 d5f5"),
@@ -76,6 +76,13 @@ const Case Cases[] = {
      {},
      {"Rh3", "Kxd7", "h4", "Rd1"},
      "Nc7 wins the exchange; Nxa7 loses a knight for two pawns"},
+    {"a loss told by the reply that starts it where its line names the next question's move",
+     Fork,
+     Moves(Cp(-7), "b5c7 e8d7 c7a8 h8a8 h2h4 a8e8 e1d2 e8e5 h1h3 e5d5 d2c3 d5f5"),
+     Moves(Cp(-526), "b5a7 e8d7 a7c6 d7c6 h2h4 h8e8 e1d2 a8d8 d2c1 c6c7 h4h5 c7b8"),
+     {},
+     {"Kxc6", "Nxa8"},
+     "Nc7 wins the exchange; Nxa7 loses a knight for two pawns after Kd7"},
     {"the answer is itself a move of the next question",
      Fork,
      Moves(Cp(-7), "b5c7 e8d7 c7a8 h8a8 h2h4 a8e8 e1d2 e8e5 h1h3 e5d5 d2c3 d5f5"),
@@ -90,6 +97,13 @@ const Case Cases[] = {
      Moves(Cp(251), "c6d5 e1e2 e8d7 e2d3 g7g5 d3d4 d7d6 b2b4 g5g4 a2a3 d6e6 a3a4"),
      {},
      "Ne3 saves the knight from cxd5; Nb6 loses a knight to axb6"},
+    {"a piece not saved where the threat is carried out later all the same",
+     Hunted,
+     Moves(Cp(-40), "d5e3 e8d7 e1d2 d7d6 d2d3 d6e5 e3d5 g7g6 f2f3 c6d5"),
+     Moves(Cp(-257), "d5b6 a7b6 e1d2 e8e7 d2d3 e7d6 d3e4 b6b5 a2a3 d6c5 b2b3 c5d6"),
+     Moves(Cp(251), "c6d5 e1e2 e8d7 e2d3 g7g5 d3d4 d7d6 b2b4 g5g4 a2a3 d6e6 a3a4"),
+     {},
+     "Ne3 takes the knight to safety; Nb6 loses a knight to axb6"},
     {"the next answer's square is not named",
      Hunted,
      Moves(Cp(418), "d5e3 e8d7 e1d2 d7e6 d2d3 g7g6 d3d4 b7b6 f2f4 f7f6 b2b4 e6d7"),
@@ -188,7 +202,7 @@ const Case Cases[] = {
      Moves(Cp(276), "h2h3 f6b2 f3g4 b2g7 a2a4 e8e1 g1h2 e1e5 g4c8 g7f8 c8d8 h7h6"),
      {},
      {},
-     "Qxf6 stays winning; h3 loses a pawn to Bxb2",
+     "Qxf6 takes back a bishop; h3 loses a pawn to Bxb2",
      Chess::Rook,
      "",
      {},
@@ -201,7 +215,7 @@ const Case Cases[] = {
      Moves(Cp(276), "h2h3 f6b2 f3g4 b2g7 a2a4 e8e1 g1h2 e1e5 g4c8 g7f8 c8d8 h7h6"),
      {},
      {},
-     "Qxf6 stays winning; h3 loses a rook and a pawn to Bxb2",
+     "Qxf6 takes back a bishop; h3 loses a rook and a pawn to Bxb2",
      Chess::Rook,
      "",
      {},
@@ -281,16 +295,54 @@ const Case Cases[] = {
      "Nc7 wins the exchange: Kd7 Nxa8 Rxa8; h4 wins nothing after h6"},
     // What the deeper search finds holds over the first line: the lines below are made up to
     // disagree, as a search four half-moves deeper may.
-    {"material won told as the lesser gain of the two depths",
+    {"material won where the depths part mid-exchange is not told",
      Fork,
      Moves(Cp(500), "b5c7 e8d7 c7a8 h7h6 h2h4"),
      {},
      {},
      {},
-     "Nc7 wins the exchange",
+     "Nc7 forks the king and the rook",
      0,
      "",
      Moves(Cp(200), "b5c7 e8d7 c7a8 h8a8 h2h4")},
+    {"material won where the depths part once it has settled",
+     Fork,
+     Moves(Cp(300), "b5c7 e8d7 c7a8 h8a8 h2h4 a8e8"),
+     {},
+     {},
+     {},
+     "Nc7 wins the exchange: Kd7 Nxa8 Rxa8",
+     0,
+     "",
+     Moves(Cp(200), "b5c7 e8d7 c7a8 h8a8 e1d2 d7e6")},
+    {"a capture the reply makes possible is not prepared by the answer",
+     "4k3/8/8/1pp5/8/P7/8/4K3 w - - 0 1",
+     Moves(Cp(30), "e1d2 b5b4 a3b4 c5b4 d2c2"),
+     {},
+     {},
+     {},
+     "Kd2 keeps the balance"},
+    {"a quiet move told by the piece it newly hits",
+     BackRank,
+     Moves(Cp(0), "d1d6 g8h7 h2h3 a2a1 g1h2 a1a2"),
+     {},
+     {},
+     {},
+     "Rd6 hits h6"},
+    {"a quiet move told by the piece it newly guards",
+     "6k1/5pp1/7p/8/8/8/r4PPP/3R2K1 w - - 0 1",
+     Moves(Cp(0), "d1f1 g8h7 h2h3 a2c2 f1e1 c2a2"),
+     {},
+     {},
+     {},
+     "Rf1 guards the pawn on f2"},
+    {"a wrong move that gives a piece for a perpetual loses nothing",
+     Hunted,
+     Moves(Cp(418), "d5e3 e8d7 e1d2 d7e6 d2d3 g7g6 d3d4 b7b6 f2f4 f7f6 b2b4 e6d7"),
+     Moves(Cp(0), "d5b6 a7b6 e1d2 e8e7 d2d3 e7d6 d3e4 b6b5 a2a3 d6c5 b2b3 c5d6"),
+     {},
+     {},
+     "Ne3 takes the knight to safety; Nb6 fails to axb6, which takes a knight"},
     {"material the deeper line does not win is not told",
      Fork,
      Moves(Cp(200), "b5c7 e8d7 c7a8 h8a8 h2h4"),
@@ -356,6 +408,8 @@ struct Motif {
 
 const Motif Motifs[] = {
     {"a knight fork", Fork, "b5c7", "forks the king and the rook"},
+    {"a fork of two pieces alike", "r3r1k1/8/8/1N6/8/8/8/6K1 w - - 0 1", "b5c7",
+     "forks both rooks"},
     {"a pin to the king", "4k3/8/2n5/8/8/8/8/4KB2 w - - 0 1", "f1b5",
      "pins the knight to the king"},
     {"a skewer through the king", "8/8/8/4k2q/8/8/8/R3K3 w - - 0 1", "a1a5",
@@ -582,6 +636,28 @@ TEST(Explanations, ReadTheMaterialWhereTheLineSettles) {
   EXPECT_EQ(o.gain, 0);
   o = Author::Explain::Read(At(Hunted), Moves(Cp(0), "d5b6 a7b6"));
   EXPECT_EQ(o.plies, 2);
+  // Only the half-moves another search plays as well are read: where the two part after
+  // Nxe5, the bishop taken later is not counted.
+  o = Author::Explain::Read(At(Scholar), Moves(Cp(-728), "h5e5 c6e5 b1c3 e5c4"), 0, 2);
+  EXPECT_EQ(o.change, "the queen for a pawn");
+  o = Author::Explain::Read(At(Scholar), Moves(Cp(-728), "h5e5 c6e5 b1c3 e5c4"));
+  EXPECT_EQ(o.change, "the queen and a bishop for a pawn");
+  // What the line later wins back counts: a rook and a bishop given, and the knight won back
+  // after the check (...Qxf4+) make a rook for two pawns.
+  o = Author::Explain::Read(At("r5k1/ppp2r1p/2np3b/3Pn3/4PPp1/1P2K1P1/PBB1N2q/R2Q1R2 b - - 0 23"),
+                            Moves(Cp(-150), "c6e7 f1h1 f7f4 g3f4 h6f4 e2f4 h2g3 e3d2 g3f4 d2c3"));
+  EXPECT_EQ(o.change, "a rook for two pawns");
+  // A pawn won on the seventh half-move lies beyond what the line is read for.
+  o = Author::Explain::Read(At(Hunted),
+                            Moves(Cp(100), "h2h3 h7h6 g2g3 g7g6 f2f3 f7f6 d5f6 e8f7 e1e2"));
+  EXPECT_EQ(o.gain, 0);
+  // The pieces as they stand where the line shown stops: Bd5 exd5 exd5 loses a bishop for a
+  // pawn, though the knight given for the bishop later leaves the same count.
+  const char* const bishop = "4k3/8/p3p3/1b6/4P3/1BN5/8/4K3 w - - 0 1";
+  o = Author::Explain::Read(At(bishop), Moves(Cp(-200), "b3d5 e6d5 e4d5 e8d7 c3b5 a6b5 e1d2"));
+  EXPECT_EQ(o.gain, -2);
+  EXPECT_EQ(o.change, "a bishop for a pawn");
+  EXPECT_EQ(o.plies, 3);
   // A mate read as moves to mate, and whether the line ends in it.
   o = Author::Explain::Read(At(BackRank), Moves(Mate(-2), "d1d7 a2a1 d7d1 a1d1"));
   EXPECT_EQ(o.mate, -2);
