@@ -207,6 +207,19 @@ bool Tactic(const std::string& motif) {
   return false;
 }
 
+// Whether the line answers capture `r` at once by taking as much back: a trade, which "takes a
+// knight" would tell as a gain.
+bool TakenBack(Chess::Position after, Move r, const Analysis::Line& line) {
+  Move back;
+  std::string reason;
+  const int taken = Value[Chess::TypeOf(after.board[r.to])];
+  Chess::Undo undo;
+  after.Make(r, undo);
+  return line.pv.size() > 2 && Chess::FromCoordinate(after, line.pv[2], back, reason) &&
+         after.IsCapture(back) && back.kind != Chess::EnPassant &&
+         Value[Chess::TypeOf(after.board[back.to])] >= taken;
+}
+
 // What a reply does that its motifs leave out: the piece it takes ("takes back" on `lastTo`),
 // else what it newly hits.
 std::string Reply(Chess::Position before, Move m, int lastTo) {
@@ -956,10 +969,13 @@ std::vector<std::string> WrongParts(const Question& q, const std::string& c) {
         const std::string what = Reply(after, r, lastTo);
         const std::string mate = Threatens(after, r), first = motifs.empty() ? "" : motifs[0];
         const bool tactic = !first.empty() && Tactic(first);
+        // A trade taken back at once says nothing of why the move fails.
+        const bool trade = takes && !tactic && mate.empty() && TakenBack(after, r, line);
         for (const std::string& d :
              {tactic ? first : "", mate, Slight(first) || takes ? "" : first, what, first,
               r.kind == Chess::Castling ? "" : Guards(after, r)})
-          if (!d.empty() && std::find(does.begin(), does.end(), d) == does.end()) does.push_back(d);
+          if (!trade && !d.empty() && std::find(does.begin(), does.end(), d) == does.end())
+            does.push_back(d);
         if (!does.empty()) motif = reply + ", which " + does[0];
         for (const auto& [verb, noun] : nouns)
           if (!motifs.empty() && motifs[0].rfind(verb, 0) == 0) named = noun + reply;
