@@ -763,15 +763,22 @@ std::string Activates(const Chess::Position& before, Move m) {
          std::to_string(now) + " squares, from " + std::to_string(was) + ")";
 }
 
+// The answer's capture taken back at once on its square, where both depths take back: `pos`
+// is left before the recapture, `back`.
+bool RetakenAtOnce(const Question& q, Move answer, Chess::Position& pos, Move& back) {
+  std::string reason;
+  pos = q.before;
+  return q.before.IsCapture(answer) && Agree(q.answer, q.deeper[OfAnswer], 1) &&
+         Played(pos, q.answer, 1) && Chess::FromCoordinate(pos, q.answer.pv[1], back, reason) &&
+         back.to == answer.to;
+}
+
 // A capture that only pawns from other files can take back, leaving the opponent two pawns or
 // more on it, where both depths take back so: "doubles Black's c-pawns".
 std::string Doubles(const Question& q, Move answer) {
-  if (!q.before.IsCapture(answer) || !Agree(q.answer, q.deeper[OfAnswer], 1)) return "";
-  Chess::Position pos = q.before;
+  Chess::Position pos;
   Move back;
-  std::string reason;
-  if (!Played(pos, q.answer, 1) || !Chess::FromCoordinate(pos, q.answer.pv[1], back, reason) ||
-      back.to != answer.to || Chess::TypeOf(pos.board[back.from]) != Chess::Pawn)
+  if (!RetakenAtOnce(q, answer, pos, back) || Chess::TypeOf(pos.board[back.from]) != Chess::Pawn)
     return "";
   for (int sq = 0; sq < 128; ++sq)
     if (Chess::OnBoard(sq) && sq != back.from && pos.board[sq] &&
@@ -792,16 +799,12 @@ std::string Doubles(const Question& q, Move answer) {
 // A capture taken back at once on its square, where both depths take back: "trades knights",
 // "trades the bishop for the knight", "gives the rook for the bishop".
 std::string Trades(const Question& q, Move answer) {
-  if (!q.before.IsCapture(answer) || answer.kind == Chess::EnPassant ||
-      !Agree(q.answer, q.deeper[OfAnswer], 1))
-    return "";
-  Chess::Position pos = q.before;
+  const PieceType mover = Chess::TypeOf(q.before.board[answer.from]);
+  const PieceType taken = Chess::TypeOf(q.before.board[answer.to]);
+  Chess::Position pos;
   Move back;
-  std::string reason;
-  const PieceType mover = Chess::TypeOf(pos.board[answer.from]);
-  const PieceType taken = Chess::TypeOf(pos.board[answer.to]);
-  if (!Played(pos, q.answer, 1) || !Chess::FromCoordinate(pos, q.answer.pv[1], back, reason) ||
-      back.to != answer.to || Value[mover] < Value[taken])
+  if (answer.kind == Chess::EnPassant || !RetakenAtOnce(q, answer, pos, back) ||
+      Value[mover] < Value[taken])
     return "";
   if (mover == taken)
     return std::string("trades ") +

@@ -69,6 +69,11 @@ bool TakesBack(Chess::Position& pos, Move m, int capturedOn) {
   return capturedOn != Chess::NoSquare && m.to == capturedOn && pos.IsCapture(m);
 }
 
+// The move a glance picks first.
+bool GlanceFinds(const Result& shallow, const std::string& played) {
+  return !shallow.empty() && !shallow[0].pv.empty() && shallow[0].pv[0] == played;
+}
+
 }  // namespace
 
 std::vector<std::string> Others(Chess::Position before, const std::string& played, int capturedOn) {
@@ -91,7 +96,7 @@ std::string DeepVerdict(Chess::Position before, const std::string& played, int c
   const bool forced = others.empty() || others[0].score.Ordered() <= answer.Ordered() - PieceLoss;
   if (!forced) return "";
   if (TakesBack(before, m, capturedOn)) return "a recapture: anything else gives up material";
-  if (!shallow.empty() && !shallow[0].pv.empty() && shallow[0].pv[0] == played)
+  if (GlanceFinds(shallow, played))
     return "an only move that a glance finds: every other move is two pawns or more behind it";
   return "";
 }
@@ -101,7 +106,7 @@ bool ForcedCanRefuse(Chess::Position before, const std::string& played, int capt
   Move m;
   std::string reason;
   return !Chess::FromCoordinate(before, played, m, reason) || TakesBack(before, m, capturedOn) ||
-         (!shallow.empty() && !shallow[0].pv.empty() && shallow[0].pv[0] == played);
+         GlanceFinds(shallow, played);
 }
 
 std::string PositionKey(const Chess::Position& pos) {
